@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,8 @@ int PageWidth(const std::vector<DrawnSprite>& sprites) {
         area += (sprite.bitmap.width + 2 * border) * (sprite.bitmap.height + 2 * border);
     }
     // A whole number of the widest sprite leaves no strip unused beside a stack of backdrops.
-    const int across = std::clamp(int(std::lround(std::sqrt(area) / widest)), 1, largestPage / (widest + columnWidth));
+    const int across =
+        std::clamp(int(std::lround(std::sqrt(area) / widest)), 1, largestPage / (widest + columnWidth));
     return across * (widest + columnWidth);
 }
 
@@ -69,7 +71,8 @@ void PasteWithBorder(Bitmap& page, const Bitmap& sprite, Spot spot) {
 Data DescribeRows(const Bitmap& bitmap) {
     const auto& pixels = bitmap.pixels;
     const auto firstInk = std::ranges::find_if(pixels, [](auto pixel) { return pixel != 0; });
-    const auto lastSheer = std::find_if(pixels.rbegin(), pixels.rend(), [](auto pixel) { return pixel >> 24 != 0xff; });
+    const auto lastSheer =
+        std::find_if(pixels.rbegin(), pixels.rend(), [](auto pixel) { return pixel >> 24 != 0xff; });
     return Data::List({int(firstInk - pixels.begin()) / bitmap.width,
                        int(pixels.rend() - lastSheer + bitmap.width - 1) / bitmap.width});
 }
@@ -80,7 +83,7 @@ Data Describe(const DrawnSprite& sprite, Spot spot) {
                          {"sheet", sprite.sheet},
                          {"texels", Data::List({spot.x, spot.y, sprite.bitmap.width, sprite.bitmap.height})},
                          {"box", Data::List({x, y, width, height})},
-                         {"slice", Data::List({sprite.slice.begin(), sprite.slice.end()})},
+                         {"slice", Data::List(std::vector<Data>(sprite.slice.begin(), sprite.slice.end()))},
                          {"rows", DescribeRows(sprite.bitmap)}});
 }
 
@@ -89,7 +92,8 @@ Data WritePage(std::vector<DrawnSprite>& sprites, const std::filesystem::path& f
     Skyline skyline(PageWidth(sprites));
     std::vector<std::pair<DrawnSprite, Spot>> placed;
     for (auto& sprite : std::exchange(sprites, {})) {
-        if (const auto spot = skyline.Place(sprite.bitmap.width + 2 * border, sprite.bitmap.height + 2 * border)) {
+        if (const auto spot =
+                skyline.Place(sprite.bitmap.width + 2 * border, sprite.bitmap.height + 2 * border)) {
             placed.emplace_back(std::move(sprite), Spot{spot->x + border, spot->y + border});
         } else {
             sprites.push_back(std::move(sprite));
@@ -117,7 +121,8 @@ Data WritePages(std::vector<DrawnSprite> sprites, const std::filesystem::path& f
     });
     std::filesystem::create_directories(folder);
     std::vector<Data> pages;
-    while (!sprites.empty()) pages.push_back(WritePage(sprites, folder / fmt::format("{}.page", pages.size())));
+    while (!sprites.empty())
+        pages.push_back(WritePage(sprites, folder / fmt::format("{}.page", pages.size())));
     return Data::List(std::move(pages));
 }
 
@@ -128,8 +133,8 @@ Data JoinAtlases(std::vector<Data> atlases) {
             for (Data& sprite : page.Find("sprites")->Elements()) {
                 const auto [first, isNew] = sheetOf.emplace(sprite["name"].Text(), sprite["sheet"].Text());
                 if (!isNew) {
-                    throw DataError(fmt::format("{}: there is already a sprite \"{}\" in {}", sprite["sheet"].Text(),
-                                                first->first, first->second));
+                    throw DataError(fmt::format("{}: there is already a sprite \"{}\" in {}",
+                                                sprite["sheet"].Text(), first->first, first->second));
                 }
                 sprite.Erase("sheet");
             }

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "base/data.h"
+#include "base/owned.h"
 #include "base/text.h"
 
 namespace {
@@ -44,7 +44,8 @@ std::optional<std::array<double, count>> Numbers(const pugi::xml_attribute& attr
     std::array<double, count> numbers{};
     for (double& number : numbers) text >> number;
     if (std::string rest; !text || text >> rest)
-        throw DataError(fmt::format("{} takes {} number(s), not \"{}\"", attribute.name(), count, attribute.value()));
+        throw DataError(
+            fmt::format("{} takes {} number(s), not \"{}\"", attribute.name(), count, attribute.value()));
     return numbers;
 }
 
@@ -62,8 +63,8 @@ std::optional<PixelBox> FindInk(const Bitmap& bitmap) {
         }
     }
     if (ink.right == 0) return std::nullopt;
-    return PixelBox{std::max(ink.left - 1, 0), std::max(ink.top - 1, 0), std::min(ink.right + 1, bitmap.width),
-                    std::min(ink.bottom + 1, bitmap.height)};
+    return PixelBox{std::max(ink.left - 1, 0), std::max(ink.top - 1, 0),
+                    std::min(ink.right + 1, bitmap.width), std::min(ink.bottom + 1, bitmap.height)};
 }
 
 // An SVG sheet, of which one sprite at a time is shown to the SVG library.
@@ -118,8 +119,8 @@ private:
             return;
         }
         sprite.bitmap = Bitmap(ink->right - ink->left, ink->bottom - ink->top);
-        sprite.box = {area.x + ink->left / density, area.y + ink->top / density, sprite.bitmap.width / density,
-                      sprite.bitmap.height / density};
+        sprite.box = {area.x + ink->left / density, area.y + ink->top / density,
+                      sprite.bitmap.width / density, sprite.bitmap.height / density};
         for (int y = ink->top; y < ink->bottom; ++y)
             std::copy_n(&loose.At(ink->left, y), sprite.bitmap.width, &sprite.bitmap.At(0, y - ink->top));
     }
@@ -135,18 +136,18 @@ private:
             R"(preserveAspectRatio="none"{}><defs>{}</defs><use href="#{}"/></svg>)",
             width, height, area.x, area.y, area.width, area.height, inheritedStyle, definitions, id);
         g_autoptr(GError) error = nullptr;
-        g_autoptr(RsvgHandle) handle =
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        const Owned<RsvgHandle, g_object_unref> handle(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
         if (!handle) throw DataError(error->message);
 
         Bitmap bitmap{int(width), int(height)};
-        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
-            cairo_surface_destroy);
-        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+            bitmap.height, bitmap.width * 4));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         const RsvgRectangle viewport{0, 0, width, height};
-        if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, &error)) throw DataError(error->message);
+        if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error))
+            throw DataError(error->message);
         cairo_surface_flush(surface.get());
         return bitmap;
     }
@@ -166,7 +167,8 @@ std::vector<DrawnSprite> DrawSheet(const std::filesystem::path& file, const std:
         try {
             sprites.emplace_back(sheet.Draw(group)).sheet = file.string();
         } catch (const DataError& error) {
-            throw DataError(fmt::format("{}: sprite \"{}\": {}", file.string(), group.attribute("id").value(), error.what()));
+            throw DataError(fmt::format("{}: sprite \"{}\": {}", file.string(), group.attribute("id").value(),
+                                        error.what()));
         }
     }
     return sprites;
