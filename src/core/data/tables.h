@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data/records.h"
+
+class Data;
+
+// Turn the files of resources/Json into rows. A value may be written as a number or as a text. A missing key,
+// a value that does not parse or an id out of order throws a DataError that names the file and the key.
+namespace Tables {
+
+std::vector<Booster> Boosters(const Data& file);
+std::vector<Reward> ArenaRewards(const Data& file);
+std::vector<CharacterDetail> Heroes(const Data& file);
+std::vector<CharacterDetail> Upgrades(const Data& file);
+std::vector<SpinDetail> Spins(const Data& file);
+std::vector<ItemClass::CharacterItem> ShopHeroes(const Data& file);
+
+std::vector<MissionDaily> DailyMissions();
+
+}  // namespace Tables
