@@ -47,3 +47,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     contents << file.rdbuf();
     return std::move(contents).str();
 }
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    const std::filesystem::path draft = path.string() + ".new";
+    if (std::ofstream(draft, std::ios::binary) << contents << std::flush) {
+        std::filesystem::rename(draft, path, error);
+        if (!error) return true;
+    }
+    std::filesystem::remove(draft, error);
+    return false;
+}

@@ -16,3 +16,5 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Makes its folder if need be. When it fails, the old file is still there.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view contents);

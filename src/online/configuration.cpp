@@ -23,6 +23,7 @@ AdUnits ReadAdUnits(const Data& data) {
 Configuration Configuration::From(const Data& file) {
     return {
         .server = ReadAddress(file["server"]),
+        .authoritiesFile = file["authoritiesFile"].Text(),
         .socialLink = file["links"]["social"].Text(),
         .storeLink = file["links"]["store"].Text(),
         .keys = wire::Keys::From(file["keys"]),

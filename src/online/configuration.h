@@ -26,6 +26,8 @@ struct Configuration {
     static Configuration From(const Data& file);
 
     ServerAddress server;
+    // For an https server whose certificate the system's authorities do not vouch for. Usually empty.
+    std::string authoritiesFile;
     std::string socialLink;
     std::string storeLink;
     wire::Keys keys;

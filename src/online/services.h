@@ -9,7 +9,14 @@
 
 namespace online {
 
+class Ads;
 class Analytics;
+class ContentCache;
+class GameServices;
+class Http;
+class Push;
+class Rooms;
+class ScoreBoard;
 
 // Everything outside the game, for one launch. No call waits for the network: answers arrive inside a later
 // Poll, on the main thread. Include the header of the service that you use.
@@ -28,6 +35,9 @@ public:
 
     // Once a frame, with the frame's length in seconds, whatever the game's time scale.
     void Poll(double seconds);
+    // For tools that run frames faster than real time, between two frames: gives a server nearby the moment
+    // that it needs to answer, so that the game sees its answers as promptly as a player would.
+    void AwaitAnswers();
 
     // Switching the network off cuts every connection.
     void SetNetwork(bool on);
@@ -35,6 +45,13 @@ public:
 
     const Configuration& configuration;
     Analytics& analytics;
+    Http& http;
+    ContentCache& content;
+    ScoreBoard& scores;
+    GameServices& gameServices;
+    Rooms& rooms;
+    Ads& ads;
+    Push& push;
 };
 
 }  // namespace online

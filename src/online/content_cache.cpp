@@ -1,0 +1,51 @@
+#include "online/content_cache.h"
+
+#include <fmt/format.h>
+
+#include "base/data.h"
+#include "base/text.h"
+#include "online/http.h"
+#include "wire/paths.h"
+
+namespace online {
+namespace {
+
+constexpr double longestDownloadSeconds = 30;
+
+bool Unpack(std::string_view archive, const std::string& name, BundleFetch& fetch) try {
+    fetch.bundle = Bundle::Unpack(archive, name);
+    fetch.error.clear();
+    return true;
+} catch (const DataError& error) {
+    fetch.error = error.what();
+    return false;
+}
+
+}  // namespace
+
+float BundleFetch::Progress() const { return bundle ? 1 : download ? download->progress : 0; }
+
+std::shared_ptr<const BundleFetch> ContentCache::Fetch(const std::string& name, int version) {
+    const auto fetch = std::make_shared<BundleFetch>();
+    const std::filesystem::path file = folder / name / fmt::format("{}.zip", version);
+    if (const auto cached = ReadFile(file)) fetch->done = Unpack(*cached, name, *fetch);
+    if (fetch->done) return fetch;
+
+    const HttpRequest request{wire::paths::bundles + name, {}, Bundle::largestPacked, longestDownloadSeconds};
+    fetch->download = http.Send(request, [fetch, name, file](const Transfer& transfer) {
+        fetch->done = true;
+        fetch->error = transfer.error;
+        if (!transfer.Succeeded() || !Unpack(transfer.body, name, *fetch)) return;
+        if (ReplaceFile(file, transfer.body)) return;
+        fetch->bundle.reset();
+        fetch->error = file.string() + ": cannot be written";
+    });
+    return fetch;
+}
+
+void ContentCache::ClearAllVersions(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder / name, ignored);
+}
+
+}  // namespace online

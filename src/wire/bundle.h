@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace wire {
+
+// Named data files that travel together, as a zip archive. A bundle is only ever unpacked into memory.
+struct Bundle {
+    static constexpr size_t largestPacked = 4 << 20;
+    static constexpr size_t largestUnpacked = 16 << 20;
+    static constexpr size_t mostFiles = 2000;
+
+    // Throws a DataError when the archive is damaged or too large, or when a name would lead out of a folder.
+    static Bundle Unpack(std::string_view archive, const std::string& bundleName);
+    // The same files always give the same bytes.
+    void Save(const std::filesystem::path& archive) const;
+
+    std::map<std::string, std::string, std::less<>> files;
+};
+
+}  // namespace wire
