@@ -157,6 +157,19 @@ void Data::Erase(std::string_view name) {
     std::erase_if(Members(), [&](const Data& member) { return member.key == name; });
 }
 
+void Data::SetText(std::string newText) {
+    Expect(Kind::Text);
+    text = std::move(newText);
+}
+
+Data Data::Emptied() const {
+    Expect(Kind::Object);
+    Data empty = Object();
+    empty.key = key;
+    empty.origin = origin;
+    return empty;
+}
+
 void Data::Merge(const Data& overrides) {
     if (!IsObject() || !overrides.IsObject()) {
         std::string name = std::move(key);

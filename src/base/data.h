@@ -61,6 +61,9 @@ public:
     // Replaces the member of that name, or appends it.
     Data& Set(std::string_view name, Data value);
     void Erase(std::string_view name);
+    // These two keep the origin: another text, and an object without its members.
+    void SetText(std::string newText);
+    Data Emptied() const;
     // Objects are merged member by member; any other value replaces this one.
     void Merge(const Data& overrides);
 

@@ -36,6 +36,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, char separator) {
+    const auto at = text.find(separator);
+    return {text.substr(0, at), at == text.npos ? "" : text.substr(at + 1)};
+}
+
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
 

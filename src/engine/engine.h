@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/device/device.h"
+
+class InputQueue;
+class Routines;
+class SaveFile;
+class SceneDirector;
+class Stage;
+class TemplateLibrary;
+class Tweens;
+
+// Everything that a launch takes from the world outside.
+struct EngineSetup {
+    std::filesystem::path resources;  // scenes, templates and tables
+    std::filesystem::path baked;      // what the build made of the pictures and sounds
+    std::uint64_t seed = 0;
+    DeviceSetup device;
+};
+
+// One launch of the game: it owns the engine's systems and runs them, frame by frame.
+class Engine {
+public:
+    // Throws when the data folder is in use or a file is wrong.
+    explicit Engine(EngineSetup setup);
+    ~Engine();
+
+    static Engine& Current();
+
+    // One fixed step. The first one loads the first scene.
+    void Frame();
+    // Tells the game that it ends, takes its objects down and saves.
+    void Quit();
+
+private:
+    // Makes this the current engine, with fresh game-wide state, for as long as its systems live.
+    struct Launch {
+        explicit Launch(Engine& engine);
+        ~Launch();
+    } launch{*this};
+    bool hasQuit = false;
+
+public:
+    const EngineSetup setup;
+    const std::unique_ptr<SaveFile> saveFile;
+    const std::unique_ptr<InputQueue> input;
+    const std::unique_ptr<TemplateLibrary> templates;
+    const std::unique_ptr<SceneDirector> director;
+    const std::unique_ptr<Routines> routines;
+    const std::unique_ptr<Tweens> tweens;
+    // Last, so that its components can count on every other system until they are gone.
+    const std::unique_ptr<Stage> stage;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <set>
+#include <variant>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/scene/events.h"
+
+struct KeyChange {
+    std::string key;
+    bool down;
+};
+
+struct Typing {
+    std::string text;
+};
+
+struct WheelTurn {
+    float notches;
+};
+
+using InputEvent = std::variant<Touch, KeyChange, Typing, WheelTurn, FocusChanged>;
+
+// Takes events from the window or the driver, and deals them out to frames.
+class InputQueue {
+public:
+    using Keys = std::set<std::string, std::less<>>;
+
+    struct Frame {
+        std::vector<Touch> touches;
+        Keys pressed, released;
+        std::string typed;
+        float wheel = 0;
+        bool keysSwallowed = false;
+    };
+
+    void Post(InputEvent event) { waiting.push_back(std::move(event)); }
+    void BeginFrame();
+
+    Frame frame;
+    Keys held;
+
+private:
+    // Each tells whether the event fits into this frame: the end of a press that began in it does not.
+    bool Take(const Touch& touch);
+    bool Take(const KeyChange& change);
+    bool Take(const Typing& typing);
+    bool Take(const WheelTurn& turn);
+    bool Take(const FocusChanged& focus);
+
+    std::deque<InputEvent> waiting;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+// All tweens under way. Where two change the same thing, the younger has the last word.
+class Tweens {
+public:
+    Tween& Add(SceneObject& target, Seconds duration);
+    void Stop(const SceneObject& target);
+    bool Moves(const SceneObject& target) const;
+    void Frame();
+
+private:
+    std::vector<std::unique_ptr<Tween>> running;
+};
