@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/geometry.h"
+
 enum class Cell : std::uint8_t {
     Air,
     Ground,
@@ -24,6 +26,7 @@ struct CellBox {
     bool Contains(int cellX, int cellY) const {
         return cellX >= x && cellX < Right() && cellY >= y && cellY < Top();
     }
+    Rect Area() const { return {Vec2(x, y), Vec2(Right(), Top())}; }
     bool operator==(const CellBox&) const = default;
 };
 

@@ -9,14 +9,10 @@ constexpr std::string_view reservedSymbols = ".#%~<>0123456789";
 void ApplyAssignment(LegendEntry& entry, const Excerpt& key, const Excerpt& value) {
     if (key.text == "up")
         entry.raise = value.Number();
-    else if (key.text == "name")
-        entry.name = value.text;
     else if (key.text == "path")
         entry.path = value;
     else if (key.text == "in")
         entry.holder = value;
-    else if (key.text.find('.') == std::string_view::npos)
-        key.Fail("expected up, name, path, in or Component.field");
     else {
         std::erase_if(entry.fields, [&](const KeyLine& field) { return field.key.text == key.text; });
         entry.fields.push_back({key, value});

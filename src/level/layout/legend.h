@@ -14,12 +14,11 @@ struct LegendEntry {
     bool wide = false;
     bool tall = false;
     bool flipped = false;
-    std::string_view name;
     // The digits that mark its way, in order.
     Excerpt path;
     // The letter of the thing that it belongs to, and perhaps a child of that: "Y/Root".
     Excerpt holder;
-    // Component.field and a JSON value, in which the $words are still to be filled in.
+    // A property, $parameter or Component.field, and a JSON value with its $words still to be filled in.
     std::vector<KeyLine> fields;
 };
 

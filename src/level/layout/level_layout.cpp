@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-std::vector<const Placement*> LevelLayout::Placed(std::string_view symbols) const {
-    std::vector<const Placement*> found;
-    for (const auto& placement : placements)
-        if (symbols.find(placement.symbol) != std::string_view::npos) found.push_back(&placement);
-    std::ranges::stable_sort(found, {}, [](const Placement* placement) { return placement->position.x; });
+std::vector<const PlacedThing*> LevelLayout::Placed(std::string_view symbols) const {
+    std::vector<const PlacedThing*> found;
+    for (const auto& thing : things)
+        if (symbols.find(thing.symbol) != std::string_view::npos) found.push_back(&thing);
+    std::ranges::stable_sort(found, {}, [](const PlacedThing* thing) { return thing->position.x; });
     return found;
 }

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "base/data.h"
+#include "engine/geometry.h"
 #include "level/layout/cell_grid.h"
 
-#include <glm/vec2.hpp>
 #include <optional>
 
 // One copy of a template in a level.
-struct Placement {
+struct PlacedThing {
     // As drawn in the grid; 0 for a level's extras.
     char symbol = 0;
     std::string templateName;
-    std::string name;
     CellBox cells;
-    glm::vec2 position{};
+    Vec2 position{};
     bool flipped = false;
-    // Members named "Component.field" or "Child/Component.field".
-    Data fields = Data::Object();
+    // What its legend line changes in the template.
+    Data overrides = Data::Object();
     // Where it travels, as offsets from its position, starting with (0, 0). Empty if it stays.
-    std::vector<glm::vec2> path;
-    // The placement that it becomes a child of, and which child of that, if not the object itself.
+    std::vector<Vec2> path;
+    // The thing that it becomes a child of, and which child of that, if not the object itself.
     std::optional<std::size_t> holder;
     std::string holderChild;
     // File, line and column.
@@ -46,14 +45,14 @@ struct LevelLayout {
     CellGrid grid;
     std::vector<PlacedSection> sections;
     std::vector<Pit> pits;
-    std::vector<Placement> placements;
+    std::vector<PlacedThing> things;
     // Half the camera's height, if the level asks for its own.
     std::optional<float> cameraSize;
     // A time challenge's time-out, then its three tiers, in seconds.
     std::vector<float> times;
 
-    // The placements drawn with any of these characters, from left to right.
-    std::vector<const Placement*> Placed(std::string_view symbols) const;
+    // The things drawn with any of these characters, from left to right.
+    std::vector<const PlacedThing*> Placed(std::string_view symbols) const;
 };
 
 namespace symbols {

@@ -35,8 +35,8 @@ void ReadSettings(const TextBlock& level, LevelLayout& layout) {
 }
 
 CellBox EnsureStart(const Legend& legend, LevelLayout& layout) {
-    const auto drawn = std::ranges::find(layout.placements, symbols::start, &Placement::symbol);
-    if (drawn != layout.placements.end()) return drawn->cells;
+    const auto drawn = std::ranges::find(layout.things, symbols::start, &PlacedThing::symbol);
+    if (drawn != layout.things.end()) return drawn->cells;
 
     CellBox cell{std::min(defaultStartColumn, layout.grid.Box().width - 1), 0, 1, 1};
     while (cell.y < layout.grid.Box().Top() && layout.grid.IsSolid(cell.x, cell.y)) ++cell.y;

@@ -8,23 +8,23 @@ namespace {
 
 bool Has(std::string_view text, char letter) { return text.find(letter) != std::string_view::npos; }
 
-std::string PathJson(const std::vector<glm::vec2>& path) {
+std::string PathJson(const std::vector<Vec2>& path) {
     std::string json;
     for (const auto& point : path)
         json += fmt::format("{}[{},{}]", json.empty() ? "" : ",", point.x, point.y);
     return "[" + json + "]";
 }
 
-std::string FillIn(std::string_view pattern, const Placement& placement, const LevelLayout& layout) {
+std::string FillIn(std::string_view pattern, const PlacedThing& thing, const LevelLayout& layout) {
     std::string text(pattern);
     if (!Has(text, '$')) return text;
 
-    const glm::vec2 end = placement.position + (placement.path.empty() ? glm::vec2() : placement.path.back());
+    const Vec2 end = thing.position + (thing.path.empty() ? Vec2() : thing.path.back());
     const std::pair<std::string_view, std::string> words[] = {
         {"$area", layout.area},
-        {"$width", std::to_string(placement.cells.width)},
-        {"$height", std::to_string(placement.cells.height)},
-        {"$path", PathJson(placement.path)},
+        {"$width", std::to_string(thing.cells.width)},
+        {"$height", std::to_string(thing.cells.height)},
+        {"$path", PathJson(thing.path)},
         {"$endY", fmt::format("{}", end.y)},
     };
     for (const auto& [word, value] : words)
@@ -33,22 +33,32 @@ std::string FillIn(std::string_view pattern, const Placement& placement, const L
     return text;
 }
 
-glm::vec2 PositionIn(const CellBox& cells, const LegendEntry& entry) {
+Vec2 PositionIn(const CellBox& cells, const LegendEntry& entry) {
     const float up = entry.seat == LegendEntry::Seat::Standing  ? 0
                      : entry.seat == LegendEntry::Seat::Centred ? 0.5f
                                                                 : 1;
-    return glm::vec2(cells.x, cells.y) + glm::vec2(cells.width, cells.height) * glm::vec2(0.5f, up) +
-           glm::vec2(0, entry.raise);
+    return Vec2(cells.x, cells.y) + Vec2(cells.width, cells.height) * Vec2(0.5f, up) + Vec2(0, entry.raise);
 }
 
-void Place(Placement placement, const LegendEntry& entry, LevelLayout& layout) {
-    placement.position = PositionIn(placement.cells, entry);
-    placement.templateName = FillIn(entry.templateName.text, placement, layout);
-    placement.name = entry.name;
-    placement.flipped = entry.flipped;
+// "Child/Component.field", or any shorter form of it, as a scene file would say it.
+Data Override(std::string_view key, Data value) {
+    if (const auto slash = key.rfind('/'); slash != std::string_view::npos) {
+        Data child = Override(key.substr(slash + 1), std::move(value));
+        return Data::Object({{"children", Data::Object({{key.substr(0, slash), std::move(child)}})}});
+    }
+    if (const auto dot = key.find('.'); dot != std::string_view::npos)
+        return Data::Object({{key.substr(0, dot), Override(key.substr(dot + 1), std::move(value))}});
+    return Data::Object({{key, std::move(value)}});
+}
+
+void Place(PlacedThing thing, const LegendEntry& entry, LevelLayout& layout) {
+    thing.position = PositionIn(thing.cells, entry);
+    thing.templateName = FillIn(entry.templateName.text, thing, layout);
+    thing.flipped = entry.flipped;
     for (const auto& [key, value] : entry.fields)
-        placement.fields.Set(key.text, Data::Parse(FillIn(value.text, placement, layout), value.Where()));
-    layout.placements.push_back(std::move(placement));
+        thing.overrides.Merge(
+            Override(key.text, Data::Parse(FillIn(value.text, thing, layout), value.Where())));
+    layout.things.push_back(std::move(thing));
 }
 
 // The run of equal symbols that starts at this cell, or nothing if the cell lies further along one.
@@ -84,13 +94,13 @@ glm::ivec2 OffsetToNearestMarker(const Section& section, const CellBox& run) {
     return *nearest;
 }
 
-std::vector<glm::vec2> PathOf(const Section& section, const CellBox& run, const LegendEntry& entry) {
+std::vector<Vec2> PathOf(const Section& section, const CellBox& run, const LegendEntry& entry) {
     const bool moves = std::ranges::any_of(entry.fields, [](const KeyLine& field) {
         return field.value.text.find("$path") != std::string_view::npos || field.value.text == "$endY";
     });
     if (!moves) return {};
 
-    std::vector<glm::vec2> path{{0, 0}};
+    std::vector<Vec2> path{{0, 0}};
     if (entry.path.text.empty()) path.emplace_back(OffsetToNearestMarker(section, run));
     for (size_t i = 0; i < entry.path.text.size(); ++i) {
         const auto marker = section.Find(entry.path.text[i]);
@@ -107,15 +117,15 @@ std::optional<char> SymbolInUse(char symbol, std::string_view spots) {
     return Has(symbols::stars, symbol) ? std::optional(symbols::coin) : std::nullopt;
 }
 
-void LinkHolders(size_t first, const Legend& legend, std::vector<Placement>& placements) {
-    const auto begin = placements.begin() + static_cast<std::ptrdiff_t>(first);
-    for (auto held = begin; held != placements.end(); ++held) {
+void LinkHolders(size_t first, const Legend& legend, std::vector<PlacedThing>& things) {
+    const auto begin = things.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto held = begin; held != things.end(); ++held) {
         const Excerpt& holder = legend.Find(held->symbol)->holder;
         if (holder.text.empty()) continue;
-        const auto found = std::ranges::find(begin, placements.end(), holder.text[0], &Placement::symbol);
-        if (found == placements.end() || !legend.Find(found->symbol)->holder.text.empty())
+        const auto found = std::ranges::find(begin, things.end(), holder.text[0], &PlacedThing::symbol);
+        if (found == things.end() || !legend.Find(found->symbol)->holder.text.empty())
             holder.Fail(fmt::format("the grid has no '{}' that could hold this", holder.text[0]));
-        held->holder = found - placements.begin();
+        held->holder = found - things.begin();
         if (holder.text.size() > 2) held->holderChild = holder.text.substr(2);
     }
 }
@@ -124,7 +134,7 @@ void LinkHolders(size_t first, const Legend& legend, std::vector<Placement>& pla
 
 void PlaceThings(const SectionUse& use, const Legend& legend, LevelLayout& layout) {
     const Section& section = use.section;
-    const size_t first = layout.placements.size();
+    const size_t first = layout.things.size();
     for (int x = 0; x < section.Width(); ++x) {
         for (int y = 0; y < section.Height(); ++y) {
             const auto symbol = SymbolInUse(section.SymbolAt(x, y), use.spots);
@@ -134,21 +144,21 @@ void PlaceThings(const SectionUse& use, const Legend& legend, LevelLayout& layou
             const auto run = RunFrom(section, x, y, *entry);
             if (!run) continue;
 
-            Placement placement;
-            placement.symbol = *symbol;
-            placement.cells = {use.corner.x + x, use.corner.y + y, run->width, run->height};
-            placement.path = PathOf(section, *run, *entry);
-            placement.origin = section.TextAt(x, y).Where();
-            Place(std::move(placement), *entry, layout);
+            PlacedThing thing;
+            thing.symbol = *symbol;
+            thing.cells = {use.corner.x + x, use.corner.y + y, run->width, run->height};
+            thing.path = PathOf(section, *run, *entry);
+            thing.origin = section.TextAt(x, y).Where();
+            Place(std::move(thing), *entry, layout);
         }
     }
-    LinkHolders(first, legend, layout.placements);
+    LinkHolders(first, legend, layout.things);
 }
 
 void PlaceExtra(char symbol, const LegendEntry& entry, CellBox cells, LevelLayout& layout) {
-    Placement placement;
-    placement.symbol = symbol;
-    placement.cells = cells;
-    placement.origin = entry.templateName.Where();
-    Place(std::move(placement), entry, layout);
+    PlacedThing thing;
+    thing.symbol = symbol;
+    thing.cells = cells;
+    thing.origin = entry.templateName.Where();
+    Place(std::move(thing), entry, layout);
 }
