@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+
+enum class BossLevelChallenge { None, BossLevel1, BossLevel2, BossLevel3 };
+
+// The golem challenge's dialog: its tickets, and the way to the chosen golem.
+class DialogBossSpirit : public Singleton<DialogBossSpirit> {
+public:
+    static inline BossLevelChallenge& bossChallenge = GameWide(BossLevelChallenge::None);
+    // While it is set, the world map opens with this dialog.
+    static inline bool& isLoadBossChallengeMode = GameWide(false);
+
+    static void Describe(Schema<DialogBossSpirit>& schema);
+    void OnCreate() override { RunOnceTime(); }
+    void OnEnable() override;
+
+    // For every won level: a golem's costs a ticket.
+    static void CalTicketChallenge();
+    void RunOnceTime();
+    void InitReset();
+    void OutOfTicket();
+    void ButtonBuyTicket();
+    void LoadLevelBoss();
+    void PlayModeNormal() { isLoadBossChallengeMode = false; }
+};
