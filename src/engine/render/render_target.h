@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "base/bitmap.h"
+#include "engine/geometry.h"
+
+// Pixels that a target can draw from.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual void Paste(const Bitmap& pixels, int left, int top) = 0;
+};
+
+// Red, green and blue premultiplied by alpha, and alpha. Without alpha a colour adds its light to the picture,
+// which lets additive and plain drawing share a batch.
+using Tint = std::array<std::uint8_t, 4>;
+
+struct Vertex {
+    Vec2 position;  // pixels from the top left
+    Tint tint;
+    Vec2 uv;
+};
+
+// The triangles of one draw call. Each has one tint.
+struct Batch {
+    const Texture* texture = nullptr;  // none for plain colour
+    bool opaque = false;
+    Rect clip;
+    Rect bounds;
+    std::vector<Rect> pieces;  // the bounds of each polygon
+    std::vector<Vertex> vertices;
+};
+
+// Where frames end up: the window, or a picture in memory.
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    virtual std::unique_ptr<Texture> MakeTexture(Bitmap pixels) = 0;
+    virtual void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) = 0;
+};

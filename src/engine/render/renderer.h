@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/painter.h"
+
+// Draws the running game into one target.
+class Renderer {
+public:
+    explicit Renderer(RenderTarget& target) : painter(target) {}
+
+    // Call before a step when frames are shown between steps.
+    static void RememberPlaces();
+    // Things are shown that share of the way from their remembered places to their present ones.
+    void Draw(float progress = 1);
+    int DrawCalls() const { return painter.DrawCalls(); }
+
+private:
+    Painter painter;
+    int drawnScene = -1;
+};

@@ -1,0 +1,68 @@
+#include "engine/render/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/sprite.h"
+#include "engine/render/typeface.h"
+
+namespace {
+
+constexpr int sheetSide = 1024;
+constexpr std::size_t mostLetterSheets = 3;
+constexpr float outlineStepsPerPixel = 4;
+constexpr float widestOutline = 0.5f;
+
+// Letters are made a little finer than they are shown, so that they stay sharp between pixels, and in few
+// sizes, so that a label which grows or shrinks makes few new ones.
+int LetterSize(float shownSize) {
+    constexpr float oversampling = 1.3f;
+    constexpr std::array sizes{16, 23, 32, 45, 64, 90, 128, 180, 256};
+    return *std::lower_bound(sizes.begin(), sizes.end() - 1, shownSize * oversampling);
+}
+
+}  // namespace
+
+const Texture& TextureCache::Page(const AtlasPage& page) {
+    auto& [texture, wanted] = pages[&page];
+    if (!texture) texture = target.MakeTexture(Bitmap::LoadPacked(page.file, page.width, page.height));
+    wanted = true;
+    return *texture;
+}
+
+const Glyph& TextureCache::Letter(char32_t letter, float shownSize, float outline) {
+    const int size = LetterSize(shownSize);
+    const int outlineSteps = int(std::lround(std::min(outline, widestOutline) * size * outlineStepsPerPixel));
+    const auto [known, isNew] = letters.glyphs.try_emplace({letter, size, outlineSteps});
+    if (isNew) known->second = AddLetter(letter, size, outlineSteps / outlineStepsPerPixel);
+    return known->second;
+}
+
+Glyph TextureCache::AddLetter(char32_t letter, int pixelsPerEm, float outlinePixels) {
+    const auto [bitmap, topLeft] = Typeface::Get().Draw(letter, pixelsPerEm, outlinePixels);
+    auto& [textures, glyphs, next, rowHeight] = letters;
+    if (next.x + bitmap.width > sheetSide) next = {0, next.y + std::exchange(rowHeight, 0)};
+    if (textures.empty() || next.y + bitmap.height > sheetSide) {
+        textures.push_back(target.MakeTexture(Bitmap(sheetSide, sheetSide)));
+        next = {0, 0};
+        rowHeight = 0;
+    }
+    textures.back()->Paste(bitmap, next.x, next.y);
+    const Vec2 corner(next), across(bitmap.width, 0), down(0, bitmap.height);
+    next.x += bitmap.width;
+    rowHeight = std::max(rowHeight, bitmap.height);
+
+    const float em = pixelsPerEm, side = sheetSide;
+    return {textures.back().get(), {(topLeft - down) / em, (topLeft + across) / em}, (corner + down) / side,
+            (corner + across) / side};
+}
+
+void TextureCache::DropUnusedPages() {
+    for (auto& [page, loaded] : pages) loaded.wanted = false;
+}
+
+void TextureCache::EndFrame() {
+    std::erase_if(pages, [](const auto& entry) { return !entry.second.wanted; });
+    if (letters.textures.size() > mostLetterSheets) letters = {};
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/render_target.h"
+
+struct AtlasPage;
+
+// A letter within a texture. Its box lies around the pen, in ems.
+struct Glyph {
+    const Texture* texture = nullptr;
+    Rect box;
+    Vec2 uvBottomLeft{}, uvTopRight{};
+};
+
+// The textures of one target: atlas pages and letters, each made when it is first drawn.
+class TextureCache {
+public:
+    explicit TextureCache(RenderTarget& target) : target(target) {}
+
+    const Texture& Page(const AtlasPage& page);
+    // A letter fine enough to be shown at that many pixels per em, grown by an outline in ems.
+    const Glyph& Letter(char32_t letter, float shownSize, float outline);
+
+    // The pages that the next frame does not draw are dropped at its end.
+    void DropUnusedPages();
+    void EndFrame();
+    int PageCount() const { return int(pages.size()); }
+
+private:
+    struct LoadedPage {
+        std::unique_ptr<Texture> texture;
+        bool wanted = true;
+    };
+    // Letters fill the newest of their textures row by row.
+    struct LetterSheets {
+        std::vector<std::unique_ptr<Texture>> textures;
+        std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+        glm::ivec2 next{};
+        int rowHeight = 0;
+    };
+
+    Glyph AddLetter(char32_t letter, int pixelsPerEm, float outlinePixels);
+
+    RenderTarget& target;
+    std::unordered_map<const AtlasPage*, LoadedPage> pages;
+    LetterSheets letters;
+};

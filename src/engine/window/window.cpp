@@ -1,0 +1,136 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "base/log.h"
+#include "base/owned.h"
+#include "engine/render/software_target.h"
+
+namespace {
+
+constexpr glm::ivec2 smallestSize{480, 270};
+constexpr int usualRefreshRate = 60;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+struct VideoSystem {
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+struct SdlTexture : Texture {
+    Owned<SDL_Texture, SDL_DestroyTexture> handle;
+
+    SdlTexture(SDL_Renderer* renderer, const Bitmap& pixels)
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                   pixels.height)) {
+        if (!handle) Fail("A picture cannot be loaded");
+        SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+        SdlTexture::Paste(pixels, 0, 0);
+    }
+
+    void Paste(const Bitmap& pixels, int left, int top) override {
+        const SDL_Rect area{left, top, pixels.width, pixels.height};
+        SDL_UpdateTexture(handle.get(), &area, pixels.pixels.data(), pixels.width * 4);
+    }
+};
+
+void Submit(SDL_Renderer* renderer, const Batch& batch) {
+    static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : premultiplied;
+    SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle.get() : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+
+    const glm::ivec2 corner(batch.clip.min), size(batch.clip.max - batch.clip.min);
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetClipRect(renderer, &clip);
+
+    const Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
+                          reinterpret_cast<const SDL_Color*>(&first.tint), sizeof first, &first.uv.x, sizeof first,
+                          int(batch.vertices.size()), nullptr, 0, 0);
+}
+
+void CopyToWindow(const Bitmap& picture, SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) Fail("The window cannot be drawn into");
+    SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
+                      SDL_PIXELFORMAT_XRGB8888, picture.pixels.data(), picture.width * 4, surface->format->format,
+                      surface->pixels, surface->pitch);
+    SDL_UpdateWindowSurface(window);
+}
+
+}  // namespace
+
+struct Window::Native {
+    VideoSystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    SoftwareTarget fallback;  // draws when there is no renderer
+};
+
+Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_unique<Native>()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Asking for OpenGL at once spares SDL from opening the window a second time for its renderer.
+    for (const Uint32 kind : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
+        native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                              size.y, SDL_WINDOW_RESIZABLE | kind));
+        if (native->window) break;
+    }
+    if (!native->window) Fail("The window cannot be opened");
+    SDL_SetWindowMinimumSize(native->window.get(), smallestSize.x, smallestSize.y);
+
+    if (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_OPENGL)
+        native->renderer.reset(
+            SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!native->renderer) Log::Warning("Drawing slowly, without OpenGL: {}", SDL_GetError());
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(native->window.get(), &size.x, &size.y);
+    return size;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(native->window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+}
+
+bool Window::WaitsForDisplay() const { return native->renderer && SDL_GL_GetSwapInterval() != 0; }
+
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
+
+std::unique_ptr<Texture> Window::MakeTexture(Bitmap pixels) {
+    if (!native->renderer) return native->fallback.MakeTexture(std::move(pixels));
+    return std::make_unique<SdlTexture>(native->renderer.get(), pixels);
+}
+
+void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {
+    SDL_Renderer* renderer = native->renderer.get();
+    if (!renderer) {
+        native->fallback.Show(size, background, batches);
+        CopyToWindow(native->fallback.Picture(), native->window.get());
+        return;
+    }
+    const glm::u8vec3 clear(glm::vec3(background.r, background.g, background.b) * 255.f + 0.5f);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const Batch& batch : batches) Submit(renderer, batch);
+    SDL_RenderPresent(renderer);
+}

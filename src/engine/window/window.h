@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/render_target.h"
+
+// The game's resizable window.
+class Window : public RenderTarget {
+public:
+    // Throws when no window can be opened.
+    Window(const std::string& title, glm::ivec2 size);
+    ~Window() override;
+
+    glm::ivec2 Size() const;
+    int RefreshRate() const;
+    // Whether showing a frame waits for the display, and so paces the main loop.
+    bool WaitsForDisplay() const;
+    bool IsMinimised() const;
+
+    std::unique_ptr<Texture> MakeTexture(Bitmap pixels) override;
+    void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
