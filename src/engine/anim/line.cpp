@@ -4,7 +4,10 @@
 #include "engine/scene/schema.h"
 
 void Line::Describe(Schema<Line>& schema) {
-    schema.Extends<Drawable>().Field("points", &Line::points).Field("width", &Line::width).Field("local", &Line::local);
+    schema.Extends<Drawable>()
+        .Field("points", &Line::points)
+        .Field("width", &Line::width)
+        .Field("local", &Line::local);
 }
 
 void Line::SetPoint(std::size_t index, Vec2 point) {

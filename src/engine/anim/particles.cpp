@@ -131,21 +131,24 @@ void Particles::Draw(Painter& painter) {
         const float grown = std::lerp(1.f, endSize, share * (2 - share));
         const float turned = particle.angle + (alongMotion ? AngleOf(particle.velocity) : 0);
         // Lives differ, so they keep the particles from swaying in step.
-        const float swayed = sway * unit * std::sin(particle.age * swayRadiansPerSecond + particle.life * 100);
+        const float swayed =
+            sway * unit * std::sin(particle.age * swayRadiansPerSecond + particle.life * 100);
         Color tint = color * (endColor ? Mix(particle.color, *endColor, share) : particle.color);
         tint.a *= Ramp(share, fadeIn) * Ramp(1 - share, fadeOut);
         painter.Draw(particle.sprite,
-                     Transform::From(particle.position + Vec2(swayed, 0), turned, Vec2(particle.size * grown / pixelsPerUnit)),
+                     Transform::From(particle.position + Vec2(swayed, 0), turned,
+                                     Vec2(particle.size * grown / pixelsPerUnit)),
                      tint);
     }
 }
 
-void OneShotEffect::Describe(Schema<OneShotEffect>& schema) { schema.Field("leastTime", &OneShotEffect::leastTime); }
+void OneShotEffect::Describe(Schema<OneShotEffect>& schema) {
+    schema.Field("leastTime", &OneShotEffect::leastTime);
+}
 
 Routine OneShotEffect::EndWhenOver() {
     co_await Wait(leastTime);
-    co_await WaitUntil([this] {
-        return std::ranges::all_of(Object().AllInChildren<Particles>(), &Particles::IsFinished);
-    });
+    co_await WaitUntil(
+        [this] { return std::ranges::all_of(Object().AllInChildren<Particles>(), &Particles::IsFinished); });
     Pool::Despawn(Object());
 }

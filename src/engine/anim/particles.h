@@ -27,11 +27,11 @@ public:
     Spread life{0.5f, 0.5f}, speed, direction{0, 360}, size{0.5f, 0.5f}, angle, spin;
     float endSize = 1;  // times its size
     float gravity = 0, drag = 0;
-    float sway = 0;                       // from side to side
-    float fadeIn = 0, fadeOut = 0.4f;     // shares of its life
-    bool alongMotion = false;             // turns to where it flies
-    bool local = false;                   // moves with the object, instead of staying behind
-    bool unscaled = false;                // moves on while the game is paused
+    float sway = 0;                    // from side to side
+    float fadeIn = 0, fadeOut = 0.4f;  // shares of its life
+    bool alongMotion = false;          // turns to where it flies
+    bool local = false;                // moves with the object, instead of staying behind
+    bool unscaled = false;             // moves on while the game is paused
 
     static void Describe(Schema<Particles>& schema);
 

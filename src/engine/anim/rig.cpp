@@ -37,7 +37,8 @@ void Rig::OnCreate() {
 }
 
 void Rig::OnStart() {
-    if (staggered && now.Loops()) now.time = glm::mod(-glm::dot(Position(), staggerSecondsPerUnit), now.clip->length);
+    if (staggered && now.Loops())
+        now.time = glm::mod(-glm::dot(Position(), staggerSecondsPerUnit), now.clip->length);
 }
 
 void Rig::Play(std::string_view clip) {
@@ -47,7 +48,8 @@ void Rig::Play(std::string_view clip) {
 void Rig::Restart(std::string_view clip) {
     const RigClip* found = model->FindClip(clip);
     if (!found)
-        throw DataError(fmt::format("{}: the rig \"{}\" has no clip \"{}\"", Object().Path(), model->Name(), clip));
+        throw DataError(
+            fmt::format("{}: the rig \"{}\" has no clip \"{}\"", Object().Path(), model->Name(), clip));
     firstClip.clear();  // a clip chosen before creation outranks the scene's
     if (blend > 0) before = now;
     now = {found};
@@ -69,7 +71,8 @@ void Rig::OnFrame() {
 }
 
 void Rig::Draw(Painter& painter) {
-    painter.transform = painter.transform * Transform::From(offset, 0, Vec2(flipX ? -1 : 1, 1) * painter.unitsPerPixel);
+    painter.transform =
+        painter.transform * Transform::From(offset, 0, Vec2(flipX ? -1 : 1, 1) * painter.unitsPerPixel);
     if (!painter.Shows(model->Reach())) return;
     Pose pose = model->PoseAt(*now.clip, now.time);
     if (blend < 1) pose = Blend(model->PoseAt(*before.clip, before.time), pose, blend);

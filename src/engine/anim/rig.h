@@ -9,8 +9,9 @@ public:
     float speed = 1;
     Vec2 offset{};  // of the figure from its object
     bool flipX = false;
-    bool unscaled = false;   // moves on while the game is paused
-    bool staggered = false;  // sets out at a point that depends on its place, so that neighbours are out of step
+    bool unscaled = false;  // moves on while the game is paused
+    bool staggered =
+        false;  // sets out at a point that depends on its place, so that neighbours are out of step
 
     static void Describe(Schema<Rig>& schema);
 

@@ -20,18 +20,20 @@ constexpr int longestAncestry = 8;
 constexpr float swing = 0.75f;
 
 constexpr std::pair<std::string_view, float BonePose::*> channelNames[] = {
-    {"x", &BonePose::x},           {"y", &BonePose::y},           {"rotate", &BonePose::rotate},
-    {"scale", &BonePose::scale},   {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY},
+    {"x", &BonePose::x},         {"y", &BonePose::y},           {"rotate", &BonePose::rotate},
+    {"scale", &BonePose::scale}, {"scaleX", &BonePose::scaleX}, {"scaleY", &BonePose::scaleY},
     {"alpha", &BonePose::alpha}};
 
 const auto& RigFiles() {
     static const auto files = [] {
         std::map<std::string, std::filesystem::path, std::less<>> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device::ResourceFolder() / "art")) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(Device::ResourceFolder() / "art")) {
             const std::string file = entry.path().filename();
             if (!file.ends_with(fileEnding)) continue;
             const auto [first, isNew] = found.emplace(file.substr(0, file.size() - fileEnding.size()), entry);
-            if (!isNew) throw DataError(entry.path().string() + ": has the name of " + first->second.string());
+            if (!isNew)
+                throw DataError(entry.path().string() + ": has the name of " + first->second.string());
         }
         return found;
     }();
@@ -85,7 +87,8 @@ float SlopeAt(std::span<const Channel::Key> keys, std::size_t index, bool loops)
 
 Transform Placement(const Bone& bone, const BonePose& pose) {
     const Vec2 pivot(bone.pivot.x, -bone.pivot.y);
-    return Transform::From(pivot + Vec2(pose.x, -pose.y), -pose.rotate, pose.scale * Vec2(pose.scaleX, pose.scaleY)) *
+    return Transform::From(pivot + Vec2(pose.x, -pose.y), -pose.rotate,
+                           pose.scale * Vec2(pose.scaleX, pose.scaleY)) *
            Transform::From(-pivot);
 }
 
@@ -100,8 +103,10 @@ float Channel::At(float time, bool loops) const {
     if (linear) return std::lerp(from.value, to.value, t);
 
     const std::size_t index = after - keys.begin();
-    const float leaving = SlopeAt(keys, index - 1, loops) * span, arriving = SlopeAt(keys, index, loops) * span;
-    return std::lerp(from.value, to.value, t * t * (3 - 2 * t)) + t * (1 - t) * ((1 - t) * leaving - t * arriving);
+    const float leaving = SlopeAt(keys, index - 1, loops) * span,
+                arriving = SlopeAt(keys, index, loops) * span;
+    return std::lerp(from.value, to.value, t * t * (3 - 2 * t)) +
+           t * (1 - t) * ((1 - t) * leaving - t * arriving);
 }
 
 const RigModel& RigModel::Named(std::string_view name) {
@@ -120,7 +125,8 @@ std::vector<std::string> RigModel::Names() {
 RigModel::RigModel(std::string rigName, const Data& description) : name(std::move(rigName)) {
     description.AllowOnly({"skin", "bones", "clips"});
     ReadBones(description);
-    for (const Data& clip : description["clips"].Members()) clips.push_back(ReadClip(clip, description["clips"]));
+    for (const Data& clip : description["clips"].Members())
+        clips.push_back(ReadClip(clip, description["clips"]));
     if (clips.empty()) description["clips"].Fail("a rig needs a clip");
     for (const RigClip& clip : clips) {
         if (!clip.next.empty() && !FindClip(clip.next))
@@ -135,7 +141,8 @@ void RigModel::ReadBones(const Data& description) {
     const Data* skin = description.Find("skin");
     const auto& described = description["bones"].Members();
     for (const Data& data : described) {
-        data.AllowOnly({"parent", "pivot", "sprite", "x", "y", "rotate", "scale", "scaleX", "scaleY", "alpha"});
+        data.AllowOnly(
+            {"parent", "pivot", "sprite", "x", "y", "rotate", "scale", "scaleX", "scaleY", "alpha"});
         Bone& bone = bones.emplace_back(Bone{.name = data.Key()});
         if (skin) bone.sprite = Sprite::Find(skin->Text() + bone.name);
         if (const Data* sprite = data.Find("sprite")) Read(*sprite, bone.sprite);
@@ -145,7 +152,8 @@ void RigModel::ReadBones(const Data& description) {
         }
     }
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        if (const Data* parent = described[i].Find("parent")) bones[i].parent = BoneIndex(parent->Text(), *parent);
+        if (const Data* parent = described[i].Find("parent"))
+            bones[i].parent = BoneIndex(parent->Text(), *parent);
     }
 
     const auto ancestors = [&](int index) {
@@ -174,8 +182,8 @@ RigClip RigModel::ReadClip(const Data& own, const Data& all) const {
         const Data* linear = keyed.Find("linear");
         for (const auto& [channelName, value] : channelNames) {
             if (const Data* keys = keyed.Find(channelName))
-                clip.channels.push_back(
-                    {BoneIndex(keyed.Key(), keyed), value, ReadKeys(*keys, clip.length), linear && linear->Flag()});
+                clip.channels.push_back({BoneIndex(keyed.Key(), keyed), value, ReadKeys(*keys, clip.length),
+                                         linear && linear->Flag()});
         }
     }
     return clip;
@@ -195,7 +203,8 @@ const RigClip* RigModel::FindClip(std::string_view clipName) const {
 Pose RigModel::PoseAt(const RigClip& clip, float time) const {
     Pose pose(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) pose[i] = bones[i].rest;
-    for (const Channel& channel : clip.channels) pose[channel.bone].*channel.value = channel.At(time, clip.loop);
+    for (const Channel& channel : clip.channels)
+        pose[channel.bone].*channel.value = channel.At(time, clip.loop);
     return pose;
 }
 

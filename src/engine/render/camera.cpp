@@ -8,13 +8,14 @@ namespace {
 
 Ref<Camera>& mainCamera = GameWide<Ref<Camera>>();
 
-Rect ViewAround(Vec2 centre, float height) { return Rect::Around(centre, {height * Screen::Aspect(), height}); }
+Rect ViewAround(Vec2 centre, float height) {
+    return Rect::Around(centre, {height * Screen::Aspect(), height});
+}
 
 }  // namespace
 
 void Camera::Describe(Schema<Camera>& schema) {
-    schema
-        .Field("size", &Camera::size)
+    schema.Field("size", &Camera::size)
         .Field("leastWidth", &Camera::leastWidth)
         .Field("background", &Camera::background);
 }
@@ -23,7 +24,9 @@ void Camera::OnEnable() { mainCamera = this; }
 
 Camera* Camera::Main() { return mainCamera.Get(); }
 
-Rect Camera::View() const { return ViewAround(Position(), std::max(2 * size, leastWidth / Screen::Aspect())); }
+Rect Camera::View() const {
+    return ViewAround(Position(), std::max(2 * size, leastWidth / Screen::Aspect()));
+}
 
 Rect Camera::MainView() { return mainCamera ? mainCamera->View() : ViewAround({}, 2 * usualSize); }
 

@@ -12,7 +12,8 @@ public:
 
     static void Describe(Schema<Drawable>& schema);
 
-    // In the object's own coordinates. Drawing changes nothing in the game: most frames of a test are not drawn.
+    // In the object's own coordinates. Drawing changes nothing in the game: most frames of a test are not
+    // drawn.
     virtual void Draw(Painter& painter) = 0;
 
 private:

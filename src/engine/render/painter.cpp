@@ -129,12 +129,12 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
             return std::lerp(area.min.y, area.max.y, (row - portion.min.y) / (portion.max.y - portion.min.y));
         };
         const Rect texels{baked.uvBottomLeft, baked.uvTopRight};
-        Quad(&page, {{area.min.x, height(rows.min.y)}, {area.max.x, height(rows.max.y)}},
-             texels.At(rows.min), texels.At(rows.max), color, opaque);
+        Quad(&page, {{area.min.x, height(rows.min.y)}, {area.max.x, height(rows.max.y)}}, texels.At(rows.min),
+             texels.At(rows.max), color, opaque);
     };
     const Vec2 extent = pixels.Size();
-    const bool splits = !additive && color.a * opacity >= 1 &&
-                        extent.x * extent.y * baked.opaqueUpTo >= leastOpaquePixels;
+    const bool splits =
+        !additive && color.a * opacity >= 1 && extent.x * extent.y * baked.opaqueUpTo >= leastOpaquePixels;
     if (splits) drawRows(0, baked.opaqueUpTo, true);
     drawRows(splits ? baked.opaqueUpTo : 0, baked.clearFrom, false);
 }

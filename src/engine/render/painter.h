@@ -8,12 +8,13 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 
-// Collects what a frame draws into as few draw calls as it can. Coordinates are the drawing object's own, y up.
+// Collects what a frame draws into as few draw calls as it can. Coordinates are the drawing object's own, y
+// up.
 class Painter {
 public:
     // The renderer sets these anew for each drawable, which may change them as it likes.
-    Transform transform;  // to pixels from the top left
-    Transform space;      // the same for the world or canvas that the drawable is in
+    Transform transform;      // to pixels from the top left
+    Transform space;          // the same for the world or canvas that the drawable is in
     float unitsPerPixel = 1;  // the natural size of a sheet's pixel in that space
     float opacity = 1;
     bool additive = false;
@@ -56,7 +57,8 @@ private:
     };
 
     void SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, Color color);
-    void Quad(const Texture* texture, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color, bool opaque);
+    void Quad(const Texture* texture, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color,
+              bool opaque);
     void Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque);
     Batch& BatchFor(const Texture* texture, bool opaque, const Rect& bounds);
 

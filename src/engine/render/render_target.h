@@ -16,8 +16,8 @@ public:
     virtual void Paste(const Bitmap& pixels, int left, int top) = 0;
 };
 
-// Red, green and blue premultiplied by alpha, and alpha. Without alpha a colour adds its light to the picture,
-// which lets additive and plain drawing share a batch.
+// Red, green and blue premultiplied by alpha, and alpha. Without alpha a colour adds its light to the
+// picture, which lets additive and plain drawing share a batch.
 using Tint = std::array<std::uint8_t, 4>;
 
 struct Vertex {

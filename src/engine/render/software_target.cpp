@@ -22,7 +22,9 @@ struct SoftwareTexture : Texture {
     void Paste(const Bitmap& pixels, int left, int top) override { bitmap.Paste(pixels, left, top); }
 };
 
-Channels Unpack(std::uint32_t pixel) { return {pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24}; }
+Channels Unpack(std::uint32_t pixel) {
+    return {pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24};
+}
 
 std::uint32_t PackOpaque(Channels colour) {
     const glm::ivec3 whole(glm::min(colour + 0.5f, 255.f));
@@ -34,7 +36,8 @@ std::uint32_t Mix(std::uint32_t from, std::uint32_t to, float share) {
     constexpr std::uint32_t everyOther = 0x00ff00ff;
     const auto weight = std::uint32_t(share * 256);
     const auto mix = [&](int shift) {
-        return ((from >> shift & everyOther) * (256 - weight) + (to >> shift & everyOther) * weight) >> 8 & everyOther;
+        return ((from >> shift & everyOther) * (256 - weight) + (to >> shift & everyOther) * weight) >> 8 &
+               everyOther;
     };
     return mix(0) | mix(8) << 8;
 }
@@ -48,11 +51,15 @@ std::uint32_t Sample(const Bitmap& bitmap, Vec2 uv) {
 }
 
 // The first pixel whose centre is not before the edge. Triangles that share an edge share no pixel.
-int FirstPixel(float edge, float least, float most) { return int(std::ceil(std::clamp(edge, least, most) - 0.5f)); }
+int FirstPixel(float edge, float least, float most) {
+    return int(std::ceil(std::clamp(edge, least, most) - 0.5f));
+}
 
 Vertex Crossing(const Vertex& upper, const Vertex& lower, float y) {
     const float share = (y - upper.position.y) / (lower.position.y - upper.position.y);
-    return {upper.position + (lower.position - upper.position) * share, {}, upper.uv + (lower.uv - upper.uv) * share};
+    return {upper.position + (lower.position - upper.position) * share,
+            {},
+            upper.uv + (lower.uv - upper.uv) * share};
 }
 
 void FillTriangle(Bitmap& picture, const Batch& batch, std::array<Vertex, 3> corners) {
@@ -67,14 +74,16 @@ void FillTriangle(Bitmap& picture, const Batch& batch, std::array<Vertex, 3> cor
     for (int y = FirstPixel(top.position.y, least.y, most.y); y < endY; ++y) {
         const float centre = y + 0.5f;
         Vertex left = Crossing(top, bottom, centre);
-        Vertex right = centre < middle.position.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
+        Vertex right =
+            centre < middle.position.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
         if (left.position.x > right.position.x) std::swap(left, right);
         const Vec2 uvPerPixel = (right.uv - left.uv) / (right.position.x - left.position.x);
 
         const int endX = FirstPixel(right.position.x, least.x, most.x);
         for (int x = FirstPixel(left.position.x, least.x, most.x); x < endX; ++x) {
             const std::uint32_t texel =
-                texture ? Sample(texture->bitmap, left.uv + uvPerPixel * (x + 0.5f - left.position.x)) : 0xffffffff;
+                texture ? Sample(texture->bitmap, left.uv + uvPerPixel * (x + 0.5f - left.position.x))
+                        : 0xffffffff;
             if (!texel) continue;
             const Channels colour = Unpack(texel) * tint;
             auto& pixel = picture.At(x, y);
@@ -91,7 +100,8 @@ std::unique_ptr<Texture> SoftwareTarget::MakeTexture(Bitmap pixels) {
 
 void SoftwareTarget::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {
     picture = Bitmap(size.x, size.y);
-    std::ranges::fill(picture.pixels, PackOpaque(Channels(background.r, background.g, background.b, 1) * 255.f));
+    std::ranges::fill(picture.pixels,
+                      PackOpaque(Channels(background.r, background.g, background.b, 1) * 255.f));
     for (const Batch& batch : batches) {
         for (auto corner = batch.vertices.begin(); corner != batch.vertices.end(); corner += 3)
             FillTriangle(picture, batch, {corner[0], corner[1], corner[2]});

@@ -47,8 +47,10 @@ struct Catalogue {
         for (const Data& atlas : index.Elements()) {
             const std::string& folder = atlas["folder"].Text();
             for (const Data& page : atlas["pages"].Elements()) {
-                pages.push_back({folder, art / folder / page["file"].Text(), page["width"].Int(), page["height"].Int()});
-                for (const Data& sprite : page["sprites"].Elements()) sprites.push_back(ReadSprite(sprite, pages.back()));
+                pages.push_back(
+                    {folder, art / folder / page["file"].Text(), page["width"].Int(), page["height"].Int()});
+                for (const Data& sprite : page["sprites"].Elements())
+                    sprites.push_back(ReadSprite(sprite, pages.back()));
             }
         }
         for (const auto& sprite : sprites) byName[sprite.name] = &sprite;

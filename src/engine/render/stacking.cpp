@@ -22,7 +22,8 @@ void Collect(const SceneObject& object, Stacked place, bool (*wanted)(const Comp
             place.sortOrder += canvas->sortOrder;
         } else if (dynamic_cast<const Clip*>(component.get())) {
             const Transform space = place.inCanvas ? Screen::LayoutToPixels() : Camera::WorldToPixels();
-            place.clip = place.clip.Intersection((space * object.WorldTransform()).Bounds(object.LocalRect()));
+            place.clip =
+                place.clip.Intersection((space * object.WorldTransform()).Bounds(object.LocalRect()));
         }
     }
     for (const auto& component : object.Components()) {
@@ -37,8 +38,7 @@ std::vector<Stacked> BackToFront(bool (*wanted)(const Component&)) {
     std::vector<Stacked> pile;
     for (const SceneObject* root : Engine::Current().stage->Roots())
         Collect(*root, {.clip = {{}, Screen::Size()}}, wanted, pile);
-    std::ranges::stable_sort(pile, {}, [](const Stacked& each) {
-        return std::tuple(each.sortOrder, each.inCanvas, -each.depth);
-    });
+    std::ranges::stable_sort(
+        pile, {}, [](const Stacked& each) { return std::tuple(each.sortOrder, each.inCanvas, -each.depth); });
     return pile;
 }

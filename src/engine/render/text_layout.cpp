@@ -98,7 +98,8 @@ std::vector<TextLine> BreakLines(std::span<Letter> letters, float room) {
 }
 
 Vec2 SizeInEms(const std::vector<TextLine>& lines, float lineSpacing) {
-    return {std::ranges::max(lines, {}, &TextLine::width).width, 1 + (lines.size() - 1) * lineHeight * lineSpacing};
+    return {std::ranges::max(lines, {}, &TextLine::width).width,
+            1 + (lines.size() - 1) * lineHeight * lineSpacing};
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     std::vector<TextLine> lines;
     Vec2 size;
     for (;; fontSize *= shrinkStep) {
-        lines = BreakLines(decoded, style.wrap && room.x > 0 ? room.x / fontSize : std::numeric_limits<float>::max());
+        lines = BreakLines(decoded,
+                           style.wrap && room.x > 0 ? room.x / fontSize : std::numeric_limits<float>::max());
         size = SizeInEms(lines, style.lineSpacing) * fontSize;
         // A box without width or height sets no limit in that direction.
         const bool overflows = (room.x > 0 && size.x > room.x) || (room.y > 0 && size.y > room.y) ||
@@ -126,7 +128,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
         const float left = box.min.x + (room.x - line.width * fontSize) * style.align.x;
         const float baseline = middle - Typeface::capitalHeight / 2 * fontSize;
         for (const Letter& letter : line.letters) {
-            if (letter.code != ' ') letters.push_back({letter.code, letter.color, {left + letter.pen.x * fontSize, baseline}});
+            if (letter.code != ' ')
+                letters.push_back({letter.code, letter.color, {left + letter.pen.x * fontSize, baseline}});
         }
         end = {left + line.width * fontSize, middle};
         middle -= lineHeight * style.lineSpacing * fontSize;
@@ -138,7 +141,8 @@ void TextLayout::Draw(Painter& painter, Color color, Color outlineColor) const {
     // All outlines go first, so that none covers the letter before it.
     if (outlineInEms > 0) {
         outlineColor.a *= color.a;
-        for (const Letter& letter : letters) painter.Letter(letter.code, letter.pen, fontSize, outlineInEms, outlineColor);
+        for (const Letter& letter : letters)
+            painter.Letter(letter.code, letter.pen, fontSize, outlineInEms, outlineColor);
     }
     for (const Letter& letter : letters) {
         Color own = letter.color.value_or(color);

@@ -21,7 +21,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// UTF-8 text set in the game's typeface within a box. Keep it for as long as text, style and box stay the same.
+// UTF-8 text set in the game's typeface within a box. Keep it for as long as text, style and box stay the
+// same.
 class TextLayout {
 public:
     TextLayout() = default;

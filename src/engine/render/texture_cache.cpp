@@ -54,7 +54,9 @@ Glyph TextureCache::AddLetter(char32_t letter, int pixelsPerEm, float outlinePix
     rowHeight = std::max(rowHeight, bitmap.height);
 
     const float em = pixelsPerEm, side = sheetSide;
-    return {textures.back().get(), {(topLeft - down) / em, (topLeft + across) / em}, (corner + down) / side,
+    return {textures.back().get(),
+            {(topLeft - down) / em, (topLeft + across) / em},
+            (corner + down) / side,
             (corner + across) / side};
 }
 

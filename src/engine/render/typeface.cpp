@@ -22,7 +22,8 @@ struct Font {
 
     Font(FT_Library library, const std::filesystem::path& file) {
         FT_Face opened = nullptr;
-        if (FT_New_Face(library, file.c_str(), 0, &opened)) throw DataError(file.string() + ": is missing or no font");
+        if (FT_New_Face(library, file.c_str(), 0, &opened))
+            throw DataError(file.string() + ": is missing or no font");
         face.reset(opened);
         const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
@@ -55,7 +56,8 @@ void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker made = nullptr;
     FT_Stroker_New(glyph->library, &made);
     const Owned<FT_StrokerRec_, FT_Stroker_Done> stroker(made);
-    FT_Stroker_Set(made, FT_Fixed(pixels * fixedPoint), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(made, FT_Fixed(pixels * fixedPoint), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&glyph, made, /*inside*/ false, /*destroy*/ true);
 }
 
@@ -68,7 +70,9 @@ struct Typeface::Fonts {
     std::map<char32_t, float> advances;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
 
-    const Font& For(char32_t letter) const { return FT_Get_Char_Index(game.face.get(), letter) ? game : fallback; }
+    const Font& For(char32_t letter) const {
+        return FT_Get_Char_Index(game.face.get(), letter) ? game : fallback;
+    }
 };
 
 Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
@@ -95,7 +99,9 @@ GlyphPicture Typeface::Draw(char32_t letter, int pixelsPerEm, float outline) {
     FT_Face face = fonts->For(letter).face.get();
     FT_Glyph glyph = nullptr;
     FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
-    if (FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) return {};
+    if (FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &glyph))
+        return {};
     if (outline > 0) Grow(glyph, outline);
     const bool drawn = !FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy*/ true);
     const Owned<FT_GlyphRec, FT_Done_Glyph> owner(glyph);

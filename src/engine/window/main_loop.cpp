@@ -43,6 +43,7 @@ void RunInWindow(Window& window, const std::function<void()>& step) {
         if (seen && (interpolates || steps > 0)) renderer.Draw(interpolates ? pacer.Progress() : 1);
 
         const Span period(1.0 / (interpolates ? window.RefreshRate() : Time::framesPerSecond));
-        std::this_thread::sleep_until(frameStart + period * (seen && window.WaitsForDisplay() ? safeguardShare : 1));
+        std::this_thread::sleep_until(frameStart +
+                                      period * (seen && window.WaitsForDisplay() ? safeguardShare : 1));
     }
 }

@@ -6,9 +6,10 @@
 #include "engine/time.h"
 
 namespace {
-// A frame this close to one step counts as one, or the clock's jitter would make some run none and others two.
+// A frame this close to one step counts as one, or the clock's jitter would make some run none and others
+// two.
 constexpr double jitter = 0.12;
-}
+}  // namespace
 
 int Pacer::StepsAfter(double seconds) {
     const double passed = seconds * Time::framesPerSecond;

@@ -45,7 +45,8 @@ void Submit(SDL_Renderer* renderer, const Batch& batch) {
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : premultiplied;
-    SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle.get() : nullptr;
+    SDL_Texture* texture =
+        batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle.get() : nullptr;
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderDrawBlendMode(renderer, blend);
 
@@ -55,16 +56,16 @@ void Submit(SDL_Renderer* renderer, const Batch& batch) {
 
     const Vertex& first = batch.vertices.front();
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
-                          reinterpret_cast<const SDL_Color*>(&first.tint), sizeof first, &first.uv.x, sizeof first,
-                          int(batch.vertices.size()), nullptr, 0, 0);
+                          reinterpret_cast<const SDL_Color*>(&first.tint), sizeof first, &first.uv.x,
+                          sizeof first, int(batch.vertices.size()), nullptr, 0, 0);
 }
 
 void CopyToWindow(const Bitmap& picture, SDL_Window* window) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) Fail("The window cannot be drawn into");
     SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
-                      SDL_PIXELFORMAT_XRGB8888, picture.pixels.data(), picture.width * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
+                      SDL_PIXELFORMAT_XRGB8888, picture.pixels.data(), picture.width * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(window);
 }
 
@@ -85,16 +86,16 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Asking for OpenGL at once spares SDL from opening the window a second time for its renderer.
     for (const Uint32 kind : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
-        native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                              size.y, SDL_WINDOW_RESIZABLE | kind));
+        native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              size.x, size.y, SDL_WINDOW_RESIZABLE | kind));
         if (native->window) break;
     }
     if (!native->window) Fail("The window cannot be opened");
     SDL_SetWindowMinimumSize(native->window.get(), smallestSize.x, smallestSize.y);
 
     if (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_OPENGL)
-        native->renderer.reset(
-            SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        native->renderer.reset(SDL_CreateRenderer(native->window.get(), -1,
+                                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!native->renderer) Log::Warning("Drawing slowly, without OpenGL: {}", SDL_GetError());
 }
 

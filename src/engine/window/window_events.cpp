@@ -17,7 +17,8 @@ void ForwardKey(const SDL_KeyboardEvent& event, InputQueue& input) {
     if (!event.repeat) input.Post(KeyChange{SDL_GetKeyName(key), down});
 }
 
-void ForwardFinger(const SDL_TouchFingerEvent& event, Touch::Phase phase, InputQueue& input, Vec2 windowSize) {
+void ForwardFinger(const SDL_TouchFingerEvent& event, Touch::Phase phase, InputQueue& input,
+                   Vec2 windowSize) {
     constexpr Uint64 fingerNumbers = 1 << 30;
     const int finger = mouseFinger + 1 + int(Uint64(event.fingerId) % fingerNumbers);
     input.Post(Touch{finger, phase, Vec2(event.x, event.y) * windowSize});
@@ -37,7 +38,8 @@ void ForwardWindowEvents(InputQueue& input, glm::ivec2 windowSize) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (const auto& click = event.button; click.button == SDL_BUTTON_LEFT)
-                    input.Post(Touch{mouseFinger, click.state == SDL_PRESSED ? Down : Up, Vec2(click.x, click.y)});
+                    input.Post(
+                        Touch{mouseFinger, click.state == SDL_PRESSED ? Down : Up, Vec2(click.x, click.y)});
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
