@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/game_wide.h"
 #include "engine/input/input_queue.h"
 #include "engine/random.h"
@@ -37,6 +38,7 @@ Engine::Engine(EngineSetup given)
       director(std::make_unique<SceneDirector>(setup.resources)),
       routines(std::make_unique<Routines>()),
       tweens(std::make_unique<Tweens>()),
+      mixer(std::make_unique<Mixer>(setup.baked / "sound", setup.audio)),
       stage(std::make_unique<Stage>()) {
     Random::Seed(setup.seed);
 }
@@ -60,6 +62,7 @@ void Engine::Frame() {
     stage->LateFrame();
 
     stage->RemoveDestroyed();
+    mixer->EndFrame();
     saveFile->Commit();
 }
 

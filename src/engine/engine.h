@@ -6,7 +6,9 @@
 
 #include "engine/device/device.h"
 
+class AudioOutput;
 class InputQueue;
+class Mixer;
 class Routines;
 class SaveFile;
 class SceneDirector;
@@ -20,6 +22,7 @@ struct EngineSetup {
     std::filesystem::path baked;      // what the build made of the pictures and sounds
     std::uint64_t seed = 0;
     DeviceSetup device;
+    std::shared_ptr<AudioOutput> audio;  // none is silence
 };
 
 // One launch of the game: it owns the engine's systems and runs them, frame by frame.
@@ -52,6 +55,7 @@ public:
     const std::unique_ptr<SceneDirector> director;
     const std::unique_ptr<Routines> routines;
     const std::unique_ptr<Tweens> tweens;
+    const std::unique_ptr<Mixer> mixer;
     // Last, so that its components can count on every other system until they are gone.
     const std::unique_ptr<Stage> stage;
 };

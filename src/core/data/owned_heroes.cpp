@@ -10,8 +10,6 @@ using UtilsLocal::LineSeparate, UtilsLocal::WordSeparate;
 
 namespace {
 
-constexpr int starterHero = 1;
-
 std::optional<HeroUse> ParseEntry(std::string_view text) {
     const auto fields = Split(text, WordSeparate);
     if (fields.size() < 3) return std::nullopt;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/auto_singleton.h"
+#include "engine/scene/signal.h"
+
+enum class MapDrag { Locked, Free };
+
+// Where the world map hears of pop-ups, and the hero shop's rows of its dialogs.
+class DelegateManager : public AutoSingleton<DelegateManager> {
+public:
+    static inline auto& dlgHandleLevelMap = GameWide<Signal<MapDrag>>();
+    // With the hero's id.
+    static inline auto& dlgBuyCharacterSuccessed = GameWide<Signal<int>>();
+    static inline auto& dlgEquippedCharacterSuccessed = GameWide<Signal<int>>();
+
+    static void HandleLevelMap(MapDrag state) { dlgHandleLevelMap.Raise(state); }
+    static void BuyCharacterSuccessed(int heroId) { dlgBuyCharacterSuccessed.Raise(heroId); }
+    static void EquippedCharacterSuccessed(int heroId) { dlgEquippedCharacterSuccessed.Raise(heroId); }
+};
