@@ -14,10 +14,11 @@ set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 
-# add_sources(TARGET FOLDER...): every .cpp file below the folders.
+# add_sources(TARGET FOLDER...): every .cpp file below the folders, but for a program's main.cpp.
 function(add_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

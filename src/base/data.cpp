@@ -17,6 +17,7 @@ public:
         Data data;
         if (json.is_boolean()) data = json.get<bool>();
         if (json.is_number()) data = json.get<double>();
+        data.writtenWhole = json.is_number_integer();
         if (json.is_string()) data = json.get<std::string>();
         if (json.is_structured()) {
             data.kind = json.is_array() ? Data::Kind::List : Data::Kind::Object;
@@ -65,6 +66,8 @@ Data Data::Parse(std::string_view json, const std::string& fileName) {
         throw DataError(fmt::format("{}:{}", fileName, reason.substr(reason.find(']') + 1)));
     }
 }
+
+Data::Data(float real) : Data(ParseNumber(fmt::format("{}", real)).value_or(real)) {}
 
 Data Data::List(std::vector<Data> elements) {
     Data list;

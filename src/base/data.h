@@ -23,7 +23,9 @@ public:
 
     Data() = default;
     Data(bool flag) : kind(Kind::Flag), number(flag) {}
-    Data(int whole) : kind(Kind::Number), number(whole) {}
+    Data(int whole) : kind(Kind::Number), writtenWhole(true), number(whole) {}
+    // Reads as it was written: 0.1, not 0.10000000149.
+    Data(float real);
     Data(double real) : kind(Kind::Number), number(real) {}
     Data(std::string string) : kind(Kind::Text), text(std::move(string)) {}
     Data(const char* string) : Data(std::string(string)) {}
@@ -33,6 +35,8 @@ public:
     bool IsNull() const { return kind == Kind::Null; }
     bool IsFlag() const { return kind == Kind::Flag; }
     bool IsNumber() const { return kind == Kind::Number; }
+    // 2, as opposed to 2.0.
+    bool IsWrittenWhole() const { return writtenWhole; }
     bool IsText() const { return kind == Kind::Text; }
     bool IsList() const { return kind == Kind::List; }
     bool IsObject() const { return kind == Kind::Object; }
@@ -77,6 +81,7 @@ private:
     void Expect(Kind wanted) const;
 
     Kind kind = Kind::Null;
+    bool writtenWhole = false;
     double number = 0;
     std::string text;
     std::vector<Data> items;

@@ -50,11 +50,13 @@ Engine& Engine::Current() {
     return *current;
 }
 
-void Engine::Frame() {
+void Engine::Frame(const std::function<void()>& takeAnswers) {
+    inFrame = true;
     Time::Advance();
     input->BeginFrame();
     director->SwitchIfAsked();
     stage->StartNewcomers();
+    takeAnswers();
 
     stage->Frame();
     routines->Frame();
@@ -64,10 +66,11 @@ void Engine::Frame() {
     stage->RemoveDestroyed();
     mixer->EndFrame();
     saveFile->Commit();
+    inFrame = false;
 }
 
 void Engine::Quit() {
-    if (std::exchange(hasQuit, true)) return;
+    if (std::exchange(hasQuit, true) || inFrame) return;
     Raise(GameQuitting{});
     stage->Clear(Stage::Keep::Nothing);
     saveFile->Commit(SaveFile::Retry::Now);

@@ -34,9 +34,11 @@ public:
 
     static Engine& Current();
 
-    // One fixed step. The first one loads the first scene.
-    void Frame();
-    // Tells the game that it ends, takes its objects down and saves.
+    // One fixed step. The first one loads the first scene. `takeAnswers` runs once the scene has started, and
+    // lets the world outside have its say.
+    void Frame(const std::function<void()>& takeAnswers);
+    // Tells the game that it ends, takes its objects down and saves. After a frame that threw, it does none of
+    // this, so that the half of a frame is never stored.
     void Quit();
 
 private:
@@ -45,7 +47,7 @@ private:
         explicit Launch(Engine& engine);
         ~Launch();
     } launch{*this};
-    bool hasQuit = false;
+    bool hasQuit = false, inFrame = false;
 
 public:
     const EngineSetup setup;

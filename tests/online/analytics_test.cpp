@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "online/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace online;
 using testing::HasSubstr;

@@ -51,9 +51,9 @@ void Catalog::Add(ComponentType type) {
     if (!Types().try_emplace(name, std::move(type)).second) throw std::logic_error(name + " is listed twice");
 }
 
-void Catalog::AddWithoutBehaviour(std::initializer_list<std::string_view> names) {
+ComponentsWithoutBehaviour::ComponentsWithoutBehaviour(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
-        Add({.name = std::string(name),
+        Catalog::Add({.name = std::string(name),
              .make = [] { return std::make_unique<Component>(); },
              .isClassOf = [](const Component&) { return false; }});
     }

@@ -45,10 +45,13 @@ struct ComponentType {
 namespace Catalog {
 
 void Add(ComponentType type);
-// Names that scenes may use for components that do nothing.
-void AddWithoutBehaviour(std::initializer_list<std::string_view> names);
 
 const ComponentType* Find(std::string_view name);
 const ComponentType* TypeOf(const Component& component);
 
 }  // namespace Catalog
+
+// Lists names that scenes may use for components that do nothing.
+struct ComponentsWithoutBehaviour {
+    ComponentsWithoutBehaviour(std::initializer_list<std::string_view> names);
+};

@@ -1,0 +1,14 @@
+#include "app/boot.h"
+#include "engine/scene/schema.h"
+
+namespace {
+
+const Components<Boot> app;
+
+// Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
+const ComponentsWithoutBehaviour namesOnly{
+    "ItemManager",
+    "SkillPlayerMananger",
+};
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "drive/driver.h"
+
+#include <iostream>
+#include <map>
+
+#include "base/text.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/reading.h"
+#include "support/frame_statistics.h"
+#include "support/game.h"
+
+namespace {
+
+// A command's array, without its name.
+class Arguments {
+public:
+    explicit Arguments(const Data& array) : command(array) {}
+
+    bool Has(std::size_t index) const { return index + 1 < command.Elements().size(); }
+    const Data& operator[](std::size_t index) const {
+        if (!Has(index)) command.Fail(fmt::format("argument {} is missing", index + 1));
+        return command.Elements()[index + 1];
+    }
+    Vec2 Point(std::size_t first) const {
+        const Vec2 point{(*this)[first].Float(), (*this)[first + 1].Float()};
+        if (glm::length(point) > farthest) command.Fail("the point is too far away");
+        return point;
+    }
+    Seconds Time(std::size_t index) const {
+        const Seconds time((*this)[index].Float());
+        if (time < 0s || time > 24h) command.Fail("expected from 0 to 86400 seconds");
+        return time;
+    }
+
+private:
+    static constexpr float farthest = 1e6;
+
+    const Data& command;
+};
+
+SaveFile::Value ValueToStore(const Data& value) {
+    if (value.IsText()) return value.Text();
+    if (value.IsWrittenWhole()) return value.Int();
+    return value.Float();
+}
+
+Data StoredValue(const Game& game, const std::string& key) {
+    const SaveFile::Value* value = game.FindStored(key);
+    return value ? std::visit([](const auto& held) { return Data(held); }, *value) : Data();
+}
+
+Data FieldsOf(const Component& component) {
+    Data fields = Data::Object();
+    if (const ComponentType* type = Catalog::TypeOf(component)) {
+        for (const ComponentType::Field& field : type->fields) {
+            if (field.show) fields.Set(field.name, field.show(component));
+        }
+    }
+    return fields;
+}
+
+Data Found(const Data& componentName) {
+    const ComponentType* type = Catalog::Find(componentName.Text());
+    if (!type) componentName.Fail("there is no such component");
+    std::vector<Data> found;
+    for (const Component* component : FindComponents(type->isClassOf)) {
+        const SceneObject& object = component->Object();
+        found.push_back(Data::Object({{"name", object.name},
+                                      {"x", object.Position().x},
+                                      {"y", object.Position().y},
+                                      {"active", object.IsActive()},
+                                      {"fields", FieldsOf(*component)}}));
+    }
+    return Data::List(std::move(found));
+}
+
+Data AnalyticsEvents(Game& game) {
+    std::vector<Data> events;
+    for (const online::AnalyticsEvent& event : game.TakeAnalytics()) {
+        Data parameters = Data::Object();
+        for (const auto& [name, value] : event.parameters) parameters.Set(name, double(value));
+        events.push_back(Data::Object({{"name", event.name}, {"parameters", parameters}}));
+    }
+    return Data::List(std::move(events));
+}
+
+Data FrameTimes(Game& game) {
+    const FrameStatistics frames(game.TakeFrameMilliseconds());
+    return Data::Object(
+        {{"count", frames.count}, {"meanMs", frames.mean}, {"p99Ms", frames.p99}, {"maxMs", frames.max}});
+}
+
+Touch::Phase PhaseOf(const Data& name) { return Touch::Phase(ReadChoice(name, {"down", "move", "up"})); }
+
+// Commands that act, and commands that answer with a value.
+const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
+    {"set", [](Game& game, Arguments given) { game.Set(given[0].Text(), ValueToStore(given[1])); }},
+    {"start", [](Game& game, Arguments) { game.Start(); }},
+    {"run", [](Game& game, Arguments given) { game.Run(given.Time(0)); }},
+    {"load", [](Game& game, Arguments given) { game.Load(given[0].Text()); }},
+    {"touch", [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
+    {"key", [](Game& game, Arguments given) { game.Key(given[0].Text(), given[1].Flag()); }},
+    {"spawn", [](Game& game, Arguments given) { game.Spawn(given[0].Text(), given.Point(1)); }},
+    {"network", [](Game& game, Arguments given) { game.Network(given[0].Flag()); }},
+    {"clock", [](Game& game, Arguments given) { game.SetClock(given[0].Text()); }},
+    {"focus", [](Game& game, Arguments given) { game.Focus(given[0].Flag()); }},
+    {"quit", [](Game& game, Arguments) { game.Quit(); }},
+};
+
+const std::map<std::string_view, Data (*)(Game&, Arguments)> questions{
+    {"get", [](Game& game, Arguments given) { return StoredValue(game, given[0].Text()); }},
+    {"scene", [](Game& game, Arguments) { return Data(game.Scene()); }},
+    {"find", [](Game&, Arguments given) { return Found(given[0]); }},
+    {"analytics", [](Game& game, Arguments) { return AnalyticsEvents(game); }},
+    {"frames", [](Game& game, Arguments) { return FrameTimes(game); }},
+};
+
+Data CarryOut(Game& game, const std::string& name, Arguments arguments) {
+    if (const auto question = questions.find(name); question != questions.end())
+        return question->second(game, arguments);
+    const auto action = actions.find(name);
+    if (action == actions.end()) throw std::runtime_error(fmt::format("there is no command \"{}\"", name));
+    action->second(game, arguments);
+    return {};
+}
+
+}  // namespace
+
+void Drive(Game& game, std::istream& commands, std::ostream& answers) {
+    std::string name;
+    for (std::string line; name != "quit" && std::getline(commands, line);) {
+        if (Trim(line).empty()) continue;
+        Data answer;
+        try {
+            const Data command = Data::Parse(line, "command");
+            if (command.Elements().empty()) command.Fail("expected a name");
+            name = command.Elements().front().Text();
+            answer = Data::Object({{"ok", true}, {"value", CarryOut(game, name, Arguments(command))}});
+        } catch (const std::exception& error) {
+            answer = Data::Object({{"ok", false}, {"error", error.what()}});
+        }
+        answers << answer.Json() << std::endl;
+    }
+}
