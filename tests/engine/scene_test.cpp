@@ -216,7 +216,8 @@ TEST(SceneFiles, EveryMistakeNamesItsFileAndKey) {
     };
     auto game = Launch();
     for (const auto& [object, message] : mistakes) {
-        EXPECT_THAT([&, object = object] { game.LoadFixture(fmt::format(R"({{"A": {}}})", object)); },
+        const std::string scene = fmt::format(R"({{"A": {}}})", object);
+        EXPECT_THAT([&] { game.LoadFixture(scene); },
                     testing::ThrowsMessage<DataError>(HasSubstr(std::string(".json: ") + message)));
     }
 }

@@ -55,7 +55,7 @@ public:
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
         Suspension await_transform(const Pause& pause) const;
-        Routine& await_transform(Routine&& inner) const { return inner; }
+        Routine await_transform(Routine inner) const { return inner; }
     };
 
 private:
