@@ -19,7 +19,8 @@ struct Installation {
 class Application {
 public:
     // The installation supplies the engine's folders and platform. Without a server, none answers.
-    Application(const Installation& installation, EngineSetup setup, std::optional<online::ServerAddress> server);
+    Application(const Installation& installation, EngineSetup setup,
+                std::optional<online::ServerAddress> server);
     ~Application();
 
     void Frame();

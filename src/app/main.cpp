@@ -7,19 +7,22 @@
 namespace {
 
 std::filesystem::path UsualDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "quillbrook";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "quillbrook";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/quillbrook";
 }
 
 void Play(const std::filesystem::path& dataFolder, const std::string& serverText) {
     const Installation installation = Installation::Find();
-    const auto server = serverText.empty() ? installation.online.server : online::ServerAddress::Parse(serverText);
+    const auto server =
+        serverText.empty() ? installation.online.server : online::ServerAddress::Parse(serverText);
     if (!server) throw std::runtime_error("--server takes HOST:PORT, not " + serverText);
 
-    Application game(installation,
-                     {.seed = std::random_device()(), .device = {.dataFolder = dataFolder, .openLink = OpenInBrowser}},
-                     server);
+    Application game(
+        installation,
+        {.seed = std::random_device()(), .device = {.dataFolder = dataFolder, .openLink = OpenInBrowser}},
+        server);
     while (!Device::WantsToQuit()) game.Frame();
 }
 
@@ -28,8 +31,11 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverText
 int main(int count, char** arguments) try {
     std::string dataFolder = UsualDataFolder(), server;
     CLI::App options("Quillbrook, a platform game");
-    options.add_option("--data-dir", dataFolder, "Where the save lives")->type_name("DIR")->capture_default_str();
-    options.add_option("--server", server, "The server, in place of the configured one")->type_name("HOST:PORT");
+    options.add_option("--data-dir", dataFolder, "Where the save lives")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.add_option("--server", server, "The server, in place of the configured one")
+        ->type_name("HOST:PORT");
     CLI11_PARSE(options, count, arguments);
 
     Play(dataFolder, server);

@@ -37,8 +37,8 @@ public:
     // One fixed step. The first one loads the first scene. `takeAnswers` runs once the scene has started, and
     // lets the world outside have its say.
     void Frame(const std::function<void()>& takeAnswers);
-    // Tells the game that it ends, takes its objects down and saves. After a frame that threw, it does none of
-    // this, so that the half of a frame is never stored.
+    // Tells the game that it ends, takes its objects down and saves. After a frame that threw, it does none
+    // of this, so that the half of a frame is never stored.
     void Quit();
 
 private:

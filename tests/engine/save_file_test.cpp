@@ -15,7 +15,8 @@ using Value = SaveFile::Value;
 
 TEST(SaveFile, KeepsEachValueWithItsKindAndNothingUncommitted) {
     const ScratchFolder folder;
-    const std::pair<std::string, Value> values[] = {{"whole", 2}, {"real", 2.f}, {"text", "2"}, {"'; --", "é\n"}};
+    const std::pair<std::string, Value> values[] = {
+        {"whole", 2}, {"real", 2.f}, {"text", "2"}, {"'; --", "é\n"}};
     {
         SaveFile save(folder.path);
         for (const auto& [key, value] : values) save.Set(key, value);

@@ -62,7 +62,9 @@ struct Witness : Component {
 };
 
 struct Clingy : Singleton<Clingy> {
-    static void Describe(Schema<Clingy>& schema) { schema.Required("count", &Clingy::count).Needs<Witness>(); }
+    static void Describe(Schema<Clingy>& schema) {
+        schema.Required("count", &Clingy::count).Needs<Witness>();
+    }
 
     int count = 0;
 };
@@ -204,7 +206,8 @@ TEST(SceneFiles, EveryMistakeNamesItsFileAndKey) {
         {R"({"Wittness": {}})", "children.A.Wittness: there is no such component"},
         {R"({"Witness": {"txt": 1}})", "children.A.Witness.txt: Witness has no such field"},
         {R"({"Witness": {"hidesAtStart": 1}})", "children.A.Witness.hidesAtStart: expected true or false"},
-        {R"({"Witness": {"partner": "Nobody"}})", "children.A.Witness.partner: there is no object \"Nobody\""},
+        {R"({"Witness": {"partner": "Nobody"}})",
+         "children.A.Witness.partner: there is no object \"Nobody\""},
         {R"({"Witness": {"onUse": "Witness.Sing"}})", "children.A.Witness.onUse: Witness has no handler"},
         {R"x({"Witness": {"onUse": "Witness.Count(x)"}})x", "children.A.Witness.onUse: the argument"},
         {R"({"Witness": {"text": "$what"}})", "children.A.Witness.text: there is no parameter $what"},
@@ -241,7 +244,8 @@ TEST(Tweens, EveryEaseLandsOnItsEndAndAShakeOnItsStart) {
         EXPECT_NEAR(Eased(Ease(ease), 0), 0, 1e-5) << ease;
         EXPECT_NEAR(Eased(Ease(ease), 1), Ease(ease) == Ease::Shake ? 0 : 1, 1e-5) << ease;
         for (int step = 1; step <= 1000; ++step)
-            ASSERT_NEAR(Eased(Ease(ease), float(step) / 1000), Eased(Ease(ease), float(step - 1) / 1000), 0.02);
+            ASSERT_NEAR(Eased(Ease(ease), float(step) / 1000), Eased(Ease(ease), float(step - 1) / 1000),
+                        0.02);
     }
 }
 

@@ -52,7 +52,8 @@ Game& Game::Set(const std::string& key, SaveFile::Value value) {
 
 Game& Game::Start() {
     if (std::exchange(state->started, true)) throw std::runtime_error("the game has started already");
-    if (!RunUntil([] { return Scenes::BuildIndex() > 0; })) throw std::runtime_error("the game does not boot");
+    if (!RunUntil([] { return Scenes::BuildIndex() > 0; }))
+        throw std::runtime_error("the game does not boot");
     return *this;
 }
 
@@ -87,7 +88,8 @@ void Game::Frame() {
     const auto start = State::Clock::now();
     ++state->framesSinceClockSet;
     application.Frame();
-    state->frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(State::Clock::now() - start).count());
+    state->frameMilliseconds.push_back(
+        std::chrono::duration<float, std::milli>(State::Clock::now() - start).count());
 }
 
 Game& Game::Frames(int count) {
@@ -108,9 +110,11 @@ bool Game::RunUntil(const std::function<bool()>& condition, Seconds limit) {
     return true;
 }
 
-Game& Game::Load(const std::string& scene) {
+Game& Game::Load(const std::string& scene, PlayMode mode) {
     if (!state->started) throw std::runtime_error("the game has not started");
-    if (!Scenes::BuildIndexOf(scene)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
+    if (!Scenes::BuildIndexOf(scene))
+        throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
+    currentPlayMode = mode;
     Scenes::Load(scene);
     return Frames(1);
 }

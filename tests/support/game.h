@@ -4,6 +4,7 @@
 
 #include "base/data.h"
 #include "base/date_time.h"
+#include "core/scenes/play_mode.h"
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
@@ -44,7 +45,7 @@ public:
     bool RunUntil(const std::function<bool()>& condition, Seconds limit = 10s);
 
     // Goes straight to a scene and runs its first frame.
-    Game& Load(const std::string& scene);
+    Game& Load(const std::string& scene, PlayMode mode = PlayMode::PlayNormal);
     // Likewise to a scene of the test's own, given as the JSON of its "children".
     Game& LoadFixture(std::string_view children);
     std::string Scene() const;

@@ -94,13 +94,23 @@ Data FrameTimes(Game& game) {
 
 Touch::Phase PhaseOf(const Data& name) { return Touch::Phase(ReadChoice(name, {"down", "move", "up"})); }
 
+PlayMode ModeOf(const Data& number) {
+    if (number.Int() < 0 || number.Int() > int(PlayMode::PVP))
+        number.Fail("expected a play mode from 0 to 3");
+    return PlayMode(number.Int());
+}
+
 // Commands that act, and commands that answer with a value.
 const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
     {"set", [](Game& game, Arguments given) { game.Set(given[0].Text(), ValueToStore(given[1])); }},
     {"start", [](Game& game, Arguments) { game.Start(); }},
     {"run", [](Game& game, Arguments given) { game.Run(given.Time(0)); }},
-    {"load", [](Game& game, Arguments given) { game.Load(given[0].Text()); }},
-    {"touch", [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
+    {"load",
+     [](Game& game, Arguments given) {
+         game.Load(given[0].Text(), given.Has(1) ? ModeOf(given[1]) : PlayMode::PlayNormal);
+     }},
+    {"touch",
+     [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
     {"key", [](Game& game, Arguments given) { game.Key(given[0].Text(), given[1].Flag()); }},
     {"spawn", [](Game& game, Arguments given) { game.Spawn(given[0].Text(), given.Point(1)); }},
     {"network", [](Game& game, Arguments given) { game.Network(given[0].Flag()); }},

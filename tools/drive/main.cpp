@@ -12,7 +12,8 @@ glm::ivec2 ParseSize(std::string_view text) {
     constexpr int smallest = 64, largest = 8192;
     const auto [width, height] = SplitOnce(text, 'x');
     const glm::ivec2 size{ParseInt(width).value_or(0), ParseInt(height).value_or(0)};
-    if (size != glm::clamp(size, smallest, largest)) throw std::runtime_error("--size is written like 1280x720");
+    if (size != glm::clamp(size, smallest, largest))
+        throw std::runtime_error("--size is written like 1280x720");
     return size;
 }
 

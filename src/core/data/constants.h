@@ -22,7 +22,7 @@ constexpr int LevelTutCheckpoint = 21;
 constexpr float posStartIconRace = -560;
 constexpr float posEndIconRace = 122;
 
-constexpr std::array Tips{
+inline constexpr std::array Tips{
     "Using golds or watch free video to revive",
     "From Level 21, you can use the flag button to mark a checkpoint",
     "Defeat bosses to earn lots of gold",

@@ -54,8 +54,8 @@ void Catalog::Add(ComponentType type) {
 ComponentsWithoutBehaviour::ComponentsWithoutBehaviour(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         Catalog::Add({.name = std::string(name),
-             .make = [] { return std::make_unique<Component>(); },
-             .isClassOf = [](const Component&) { return false; }});
+                      .make = [] { return std::make_unique<Component>(); },
+                      .isClassOf = [](const Component&) { return false; }});
     }
 }
 

@@ -91,7 +91,7 @@ private:
     template <class Value>
     static std::function<Data(const Component&)> Showing([[maybe_unused]] auto member) {
         constexpr bool isPlain =
- std::is_same_v<Value, bool> || std::is_same_v<Value, float> || std::is_same_v<Value, std::string>;
+            std::is_same_v<Value, bool> || std::is_same_v<Value, float> || std::is_same_v<Value, std::string>;
         constexpr bool isTime = std::is_same_v<Value, Seconds>;
         if constexpr (isPlain || isTime || std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
             return [member](const Component& self) -> Data {
