@@ -12,6 +12,7 @@
 #include "engine/storage/save_file.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/touch_router.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ Engine::Engine(EngineSetup given)
     : setup(std::move(given)),
       saveFile(std::make_unique<SaveFile>(setup.device.dataFolder)),
       input(std::make_unique<InputQueue>()),
+      touches(std::make_unique<TouchRouter>()),
       templates(std::make_unique<TemplateLibrary>(setup.resources)),
       director(std::make_unique<SceneDirector>(setup.resources)),
       routines(std::make_unique<Routines>()),
@@ -58,6 +60,7 @@ void Engine::Frame(const std::function<void()>& takeAnswers) {
     stage->StartNewcomers();
     takeAnswers();
 
+    touches->Frame();
     stage->Frame();
     routines->Frame();
     tweens->Frame();

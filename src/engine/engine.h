@@ -14,6 +14,7 @@ class SaveFile;
 class SceneDirector;
 class Stage;
 class TemplateLibrary;
+class TouchRouter;
 class Tweens;
 
 // Everything that a launch takes from the world outside.
@@ -53,6 +54,7 @@ public:
     const EngineSetup setup;
     const std::unique_ptr<SaveFile> saveFile;
     const std::unique_ptr<InputQueue> input;
+    const std::unique_ptr<TouchRouter> touches;
     const std::unique_ptr<TemplateLibrary> templates;
     const std::unique_ptr<SceneDirector> director;
     const std::unique_ptr<Routines> routines;

@@ -23,6 +23,15 @@ struct GameOptions {
     bool realtime = false;
 };
 
+// A control that a touch would reach now.
+struct ShownButton {
+    std::string name;
+    std::vector<std::string> calls;
+    Data argument;  // the first that one of its calls is bound to
+    bool enabled = false;
+    Vec2 pixel{};
+};
+
 // The shipped game without a window, for tests, the driver and the benchmarks. Time moves only in the calls
 // that run frames. Copies share one game, and a process has one at a time. Whatever cannot be done throws.
 class Game {
@@ -57,6 +66,19 @@ public:
     Game& Focus(bool hasFocus);
     // Holds a key down for that long, or for one frame, and lets go.
     Game& Press(const std::string& key, Seconds time = {});
+
+    std::vector<std::string> Texts() const;
+    // Whether a label on the screen reads exactly so.
+    bool Reads(std::string_view text) const;
+    std::vector<ShownButton> Buttons() const;
+    // The first with that name or call, and that argument if one is given.
+    std::optional<ShownButton> FindButton(std::string_view what, const Data& argument = {}) const;
+    // A finger on that control, down for a frame and up.
+    Game& Tap(std::string_view what, const Data& argument = {});
+    // A finger that goes down, moves evenly and is lifted.
+    Game& Drag(Vec2 fromPixel, Vec2 toPixel, Seconds time = 0.25s);
+    // Into the text field that has the focus.
+    Game& Type(const std::string& text);
 
     Game& Network(bool on);
     Game& SetClock(const std::string& isoTime);

@@ -76,6 +76,21 @@ Data Found(const Data& componentName) {
     return Data::List(std::move(found));
 }
 
+Data TextList(const std::vector<std::string>& texts) { return Data::List({texts.begin(), texts.end()}); }
+
+Data ShownButtons(const Game& game) {
+    std::vector<Data> buttons;
+    for (const ShownButton& button : game.Buttons()) {
+        buttons.push_back(Data::Object({{"name", button.name},
+                                        {"calls", TextList(button.calls)},
+                                        {"arg", button.argument},
+                                        {"enabled", button.enabled},
+                                        {"x", int(std::lround(button.pixel.x))},
+                                        {"y", int(std::lround(button.pixel.y))}}));
+    }
+    return Data::List(std::move(buttons));
+}
+
 Data AnalyticsEvents(Game& game) {
     std::vector<Data> events;
     for (const online::AnalyticsEvent& event : game.TakeAnalytics()) {
@@ -109,6 +124,8 @@ const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
      [](Game& game, Arguments given) {
          game.Load(given[0].Text(), given.Has(1) ? ModeOf(given[1]) : PlayMode::PlayNormal);
      }},
+    {"tap", [](Game& game, Arguments given) { game.Tap(given[0].Text(), given.Has(1) ? given[1] : Data()); }},
+    {"type", [](Game& game, Arguments given) { game.Type(given[0].Text()); }},
     {"touch",
      [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
     {"key", [](Game& game, Arguments given) { game.Key(given[0].Text(), given[1].Flag()); }},
@@ -122,6 +139,8 @@ const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
 const std::map<std::string_view, Data (*)(Game&, Arguments)> questions{
     {"get", [](Game& game, Arguments given) { return StoredValue(game, given[0].Text()); }},
     {"scene", [](Game& game, Arguments) { return Data(game.Scene()); }},
+    {"texts", [](Game& game, Arguments) { return TextList(game.Texts()); }},
+    {"buttons", [](Game& game, Arguments) { return ShownButtons(game); }},
     {"find", [](Game&, Arguments given) { return Found(given[0]); }},
     {"analytics", [](Game& game, Arguments) { return AnalyticsEvents(game); }},
     {"frames", [](Game& game, Arguments) { return FrameTimes(game); }},

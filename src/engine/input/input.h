@@ -21,6 +21,7 @@ std::span<const Touch> Touches();
 // Notches of the mouse wheel, positive away from the player.
 float Wheel();
 
+bool AnyKeyHeld();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
 bool KeyReleased(std::string_view key);

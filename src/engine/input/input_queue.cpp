@@ -63,6 +63,8 @@ std::span<const Touch> Input::Touches() { return Queue().frame.touches; }
 
 float Input::Wheel() { return Queue().frame.wheel; }
 
+bool Input::AnyKeyHeld() { return !Queue().held.empty(); }
+
 bool Input::KeyHeld(std::string_view key) { return Shows(Queue().held, key); }
 
 bool Input::KeyPressed(std::string_view key) { return Shows(Queue().frame.pressed, key); }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Collect(const SceneObject& object, Stacked place, bool (*wanted)(const Component&),
+void Collect(const SceneObject& object, Stacked place, bool (*wanted)(const Component&), Among among,
              std::vector<Stacked>& pile) {
     if (!object.IsActive()) return;
     place.depth += object.depth;
@@ -27,17 +27,18 @@ void Collect(const SceneObject& object, Stacked place, bool (*wanted)(const Comp
         }
     }
     for (const auto& component : object.Components()) {
-        if (component->IsLive() && wanted(*component)) pile.emplace_back(place).component = component.get();
+        if ((component->IsLive() || among == Among::DisabledToo) && wanted(*component))
+            pile.emplace_back(place).component = component.get();
     }
-    for (const SceneObject* child : object.Children()) Collect(*child, place, wanted, pile);
+    for (const SceneObject* child : object.Children()) Collect(*child, place, wanted, among, pile);
 }
 
 }  // namespace
 
-std::vector<Stacked> BackToFront(bool (*wanted)(const Component&)) {
+std::vector<Stacked> BackToFront(bool (*wanted)(const Component&), Among among) {
     std::vector<Stacked> pile;
     for (const SceneObject* root : Engine::Current().stage->Roots())
-        Collect(*root, {.clip = {{}, Screen::Size()}}, wanted, pile);
+        Collect(*root, {.clip = {{}, Screen::Size()}}, wanted, among, pile);
     std::ranges::stable_sort(
         pile, {}, [](const Stacked& each) { return std::tuple(each.sortOrder, each.inCanvas, -each.depth); });
     return pile;

@@ -16,5 +16,7 @@ struct Stacked {
     Rect clip;  // in pixels
 };
 
-// The live components that pass the test, such as IsA<Drawable>, from the back to the front.
-std::vector<Stacked> BackToFront(bool (*wanted)(const Component&));
+enum class Among { Live, DisabledToo };
+
+// The components of active objects that pass the test, such as IsA<Drawable>, from the back to the front.
+std::vector<Stacked> BackToFront(bool (*wanted)(const Component&), Among among = Among::Live);

@@ -19,14 +19,6 @@ T As(const Data& data) {
     return value;
 }
 
-// [x, y] as fractions, or a name.
-Vec2 PointOfRectangle(const Data& data) {
-    if (!data.IsText()) return As<Vec2>(data);
-    const int index = ReadChoice(data, {"bottom-left", "bottom", "bottom-right", "left", "centre", "right",
-                                        "top-left", "top", "top-right"});
-    return Vec2(index % 3, index / 3) / 2.f;
-}
-
 void SetProperty(SceneObject& object, const Data& value) {
     using Setter = void (*)(SceneObject&, const Data&);
     static const std::map<std::string_view, Setter> setters{
@@ -40,8 +32,8 @@ void SetProperty(SceneObject& object, const Data& value) {
         {"scale", [](SceneObject& to, const Data& data) { to.SetScale(As<Vec2>(data)); }},
         {"size", [](SceneObject& to, const Data& data) { to.SetSize(As<Vec2>(data)); }},
         {"stretch", [](SceneObject& to, const Data& data) { to.SetStretch(As<Vec2>(data)); }},
-        {"anchor", [](SceneObject& to, const Data& data) { to.SetAnchor(PointOfRectangle(data)); }},
-        {"pivot", [](SceneObject& to, const Data& data) { to.SetPivot(PointOfRectangle(data)); }},
+        {"anchor", [](SceneObject& to, const Data& data) { to.SetAnchor(ReadPointOfRectangle(data)); }},
+        {"pivot", [](SceneObject& to, const Data& data) { to.SetPivot(ReadPointOfRectangle(data)); }},
     };
     const auto setter = setters.find(value.Key());
     if (setter == setters.end()) value.Fail("objects have no such property");

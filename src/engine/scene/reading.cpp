@@ -77,6 +77,17 @@ int ReadChoice(const Data& data, std::initializer_list<std::string_view> names) 
     return int(found - names.begin());
 }
 
+Vec2 ReadPointOfRectangle(const Data& data) {
+    if (!data.IsText()) {
+        Vec2 fractions;
+        Read(data, fractions);
+        return fractions;
+    }
+    const int index = ReadChoice(data, {"bottom-left", "bottom", "bottom-right", "left", "centre", "right",
+                                        "top-left", "top", "top-right"});
+    return Vec2(index % 3, index / 3) / 2.f;
+}
+
 SceneObject& ReadObject(const Data& data, SceneObject& owner) {
     if (SceneObject* object = owner.FindNearest(data.Text())) return *object;
     data.Fail(fmt::format("there is no object \"{}\"", data.Text()));

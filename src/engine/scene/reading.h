@@ -30,6 +30,9 @@ void Read(const Data& data, LayerMask& mask);
 // Which of the names the text is.
 int ReadChoice(const Data& data, std::initializer_list<std::string_view> names);
 
+// [x, y] as fractions of a rectangle, or a name such as "top-left".
+Vec2 ReadPointOfRectangle(const Data& data);
+
 // By number, unless the enumeration has its own Read, written with ReadChoice.
 template <class Enum>
 requires std::is_enum_v<Enum>
