@@ -7,6 +7,10 @@
 
 namespace wire {
 
+// Bundle 0 is the main one, with what the levels share. The others hold the story level of their number.
+constexpr int levelBundles = 10;
+inline std::string BundleName(int number) { return "level" + std::to_string(number); }
+
 // Named data files that travel together, as a zip archive. A bundle is only ever unpacked into memory.
 struct Bundle {
     static constexpr size_t largestPacked = 4 << 20;

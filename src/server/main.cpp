@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "base/data.h"
+#include "base/log.h"
+#include "server/server.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopping = false;
+
+std::filesystem::path DefaultDataFolder() {
+    const char* shared = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const auto base = shared && *shared ? shared : std::filesystem::path(home ? home : ".") / ".local/share";
+    return base / "quillbrook-server";
+}
+
+std::string CheckDateTime(const std::string& text) {
+    return ParseDateTime(text) ? "" : "expected a time such as 2026-01-05T10:00:00";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    server::Options options{.dataFolder = DefaultDataFolder(),
+                            .builtInContent = {RESOURCE_FOLDER "/content", BAKED_FOLDER "/content"}};
+    std::string configuration = RESOURCE_FOLDER "/configuration.json";
+    std::string now;
+
+    CLI::App app("Quillbrook's content server, score board and room relay");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--port", options.port, "HTTP on this TCP port, the relay on this UDP port; 0: any")
+        ->check(CLI::Range(0, UINT16_MAX));
+    app.add_option("--bind", options.bind, "The address to listen on; 0.0.0.0: all");
+    app.add_option("--data-dir", options.dataFolder, "For the scores, and content that replaces the built-in");
+    app.add_option("--configuration", configuration, "The file with the two keys");
+    app.add_option("--now", now, "Where the server's clock starts, in UTC")->check(CheckDateTime);
+    CLI11_PARSE(app, argc, argv);
+    options.keys = wire::Keys::From(Data::Load(configuration)["keys"]);
+    options.now = ParseDateTime(now);
+
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = true; });
+    server::Server server(options);
+    // Scripts wait for this line, and read the port from it.
+    fmt::print("Listening on {}:{}\n", options.bind, server.Port());
+    std::fflush(stdout);
+    while (!stopping) server.Serve();
+    return 0;
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
+}

@@ -1,0 +1,157 @@
+#include "server/rooms/relay.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "wire/codec.h"
+
+namespace server {
+namespace {
+
+using Kind = wire::PacketHost::Arrival::Kind;
+
+constexpr auto longestWait = std::chrono::milliseconds(20);
+constexpr double sweepPeriod = 0.1;
+// Rooms outlive their connections for a while, so the limit on those is not one on rooms.
+constexpr size_t mostRooms = 2 * wire::PacketHost::mostPeers;
+
+}  // namespace
+
+Relay::Relay(wire::PacketHost::Address address, int port) : host(address, port) {}
+
+Relay::~Relay() {
+    for (const auto& [peer, client] : clients) host.Disconnect(peer);
+}
+
+void Relay::Serve() {
+    auto arrival = host.Await(longestWait);
+    now = wire::SteadySeconds() - startedAt;
+    for (; arrival; arrival = host.Next()) {
+        switch (arrival->kind) {
+            case Kind::Connected:
+                Forget(arrival->peer);
+                clients.try_emplace(arrival->peer);
+                break;
+            case Kind::Packet: Receive(arrival->peer, arrival->packet); break;
+            case Kind::Disconnected: Forget(arrival->peer); break;
+        }
+    }
+    if (now - sweptAt >= sweepPeriod) VacateOverdueSeats();
+}
+
+void Relay::Receive(Peer peer, std::string_view packet) {
+    if (!clients.at(peer).allowance.Spend(now)) return Expel(peer, "too many packets");
+    if (packet.size() > wire::largestRequest) return Expel(peer, "an oversized packet");
+    const auto request = wire::Decode<wire::Request>(packet);
+    if (!request) return Expel(peer, "an unreadable packet");
+    std::visit([&](const auto& message) { Handle(peer, message); }, *request);
+}
+
+void Relay::Handle(Peer peer, const wire::Ping& ping) {
+    const Client& client = clients.at(peer);
+    if (client.room) client.room->Acknowledge(client.room->SeatOf(client.token), ping.lastEvent);
+    Send(peer, wire::Pong{ping.sentAt, now, static_cast<int>(clients.size())});
+}
+
+void Relay::Handle(Peer peer, const wire::JoinRandom& request) {
+    Client& client = clients.at(peer);
+    Vacate(client.token);
+    if (const auto waiting = LongestWaiting()) return Admit(peer, *waiting, request.search);
+    client.foundNoRoom = true;
+    Send(peer, wire::Refused{request.search});
+}
+
+void Relay::Handle(Peer peer, const wire::Create& request) {
+    Client& client = clients.at(peer);
+    Vacate(client.token);
+    if (!Room::Allows(request.options) || rooms.size() >= mostRooms) {
+        return Send(peer, wire::Refused{request.search});
+    }
+    // Two players who found no room at the same moment would each wait in their own.
+    const auto waiting = client.foundNoRoom ? LongestWaiting() : std::nullopt;
+    if (!waiting) rooms.try_emplace(++lastRoom, host, request.options, now);
+    Admit(peer, waiting.value_or(lastRoom), request.search);
+}
+
+void Relay::Handle(Peer peer, const wire::Rejoin& request) {
+    Client& client = clients.at(peer);
+    const auto found = roomOfToken.find(request.token);
+    Room* room = found == roomOfToken.end() ? nullptr : &rooms.at(found->second);
+    if (client.room || !room || !room->CanResumeAfter(request.lastEvent)) {
+        return Send(peer, wire::Refused{request.search});
+    }
+    Room::Seat& seat = room->SeatOf(request.token);
+    // The device often knows of the loss before the relay does.
+    if (seat.peer) Expel(*seat.peer, "its player came back over another");
+    client.token = request.token;
+    client.room = room;
+    room->Readmit(seat, peer, request);
+}
+
+void Relay::Handle(Peer peer, const wire::Leave& request) {
+    Vacate(request.token);
+    Vacate(clients.at(peer).token);
+}
+
+void Relay::Handle(Peer peer, const wire::Write& write) {
+    Client& client = clients.at(peer);
+    if (!client.room || client.room->Take(client.room->SeatOf(client.token), write)) return;
+    // Once for each connection, or the log could be flooded.
+    if (!std::exchange(client.warned, true)) {
+        Log::Warning("Connection {}: dropped a property or call that the game cannot have sent", peer);
+    }
+}
+
+void Relay::Send(Peer peer, const wire::Reply& reply) { host.Send(peer, wire::Encode(reply)); }
+
+std::optional<Relay::RoomNumber> Relay::LongestWaiting() const {
+    for (const auto& [number, room] : rooms) {
+        if (room.Welcomes()) return number;
+    }
+    return std::nullopt;
+}
+
+void Relay::Admit(Peer peer, RoomNumber number, uint32_t search) {
+    Client& client = clients.at(peer);
+    client.foundNoRoom = false;
+    client.room = &rooms.at(number);
+    client.token = client.room->Admit(peer, search);
+    roomOfToken[client.token] = number;
+}
+
+void Relay::Vacate(const std::string& token) {
+    const auto entry = roomOfToken.extract(token);
+    if (!entry) return;
+    Room& room = rooms.at(entry.mapped());
+    Room::Seat& seat = room.SeatOf(entry.key());
+    if (seat.peer) {
+        Client& client = clients.at(*seat.peer);
+        client.token.clear();
+        client.room = nullptr;
+    }
+    room.Remove(seat);
+    if (room.IsEmpty()) rooms.erase(entry.mapped());
+}
+
+void Relay::Expel(Peer peer, std::string_view reason) {
+    Log::Warning("Connection {} closed: {}", peer, reason);
+    host.Disconnect(peer);
+    Forget(peer);
+}
+
+void Relay::Forget(Peer peer) {
+    const auto entry = clients.extract(peer);
+    if (!entry || !entry.mapped().room) return;
+    Room::Seat& seat = entry.mapped().room->SeatOf(entry.mapped().token);
+    seat.peer.reset();
+    seat.droppedAt = now;
+}
+
+void Relay::VacateOverdueSeats() {
+    sweptAt = now;
+    std::vector<std::string> overdue;
+    for (const auto& [number, room] : rooms) std::ranges::move(room.Overdue(now), std::back_inserter(overdue));
+    for (const std::string& token : overdue) Vacate(token);
+}
+
+}  // namespace server

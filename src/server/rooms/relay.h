@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "server/rooms/room.h"
+#include "wire/allowance.h"
+
+namespace server {
+
+// Brings players together in rooms and passes on what they write. It needs one thread, and keeps nothing on
+// disk.
+class Relay {
+public:
+    // Throws when the port cannot be had.
+    Relay(wire::PacketHost::Address address, int port);
+    // Tells the players, so that they do not wait for a time-out.
+    ~Relay();
+
+    // Handles what has arrived, or waits a moment for it.
+    void Serve();
+
+private:
+    using RoomNumber = uint64_t;
+
+    struct Client {
+        wire::Allowance allowance{wire::mostRequestsASecond};
+        // Of its seat, and the room in which that is.
+        std::string token;
+        Room* room = nullptr;
+        bool foundNoRoom = false;
+        bool warned = false;
+    };
+
+    void Receive(Peer peer, std::string_view packet);
+    void Handle(Peer peer, const wire::Ping& ping);
+    void Handle(Peer peer, const wire::JoinRandom& request);
+    void Handle(Peer peer, const wire::Create& request);
+    void Handle(Peer peer, const wire::Rejoin& request);
+    void Handle(Peer peer, const wire::Leave& request);
+    void Handle(Peer peer, const wire::Write& write);
+    void Send(Peer peer, const wire::Reply& reply);
+
+    std::optional<RoomNumber> LongestWaiting() const;
+    void Admit(Peer peer, RoomNumber number, uint32_t search);
+    void Vacate(const std::string& token);
+    void Expel(Peer peer, std::string_view reason);
+    void Forget(Peer peer);
+    void VacateOverdueSeats();
+
+    wire::PacketHost host;
+    double startedAt = wire::SteadySeconds();
+    double now = 0;
+    double sweptAt = 0;
+    std::unordered_map<Peer, Client> clients;
+    RoomNumber lastRoom = 0;
+    // The oldest first.
+    std::map<RoomNumber, Room> rooms;
+    std::unordered_map<std::string, RoomNumber> roomOfToken;
+};
+
+}  // namespace server

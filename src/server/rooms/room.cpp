@@ -1,0 +1,116 @@
+#include "server/rooms/room.h"
+
+#include <algorithm>
+
+#include "wire/codec.h"
+#include "wire/signature.h"
+#include "wire/vocabulary.h"
+
+namespace server {
+namespace {
+
+constexpr int playersInAMatch = 2;
+constexpr int longestTtlMs = 300'000;
+// More than a busy match says in the longest absence that the game asks for.
+constexpr size_t largestHistory = 512 * 1024;
+
+bool IsPresent(const Room::Seat& seat) { return seat.peer.has_value(); }
+bool IsTtl(int milliseconds) { return milliseconds >= 0 && milliseconds <= longestTtlMs; }
+
+}  // namespace
+
+bool Room::Allows(const wire::RoomOptions& options) {
+    return options.maxPlayers == playersInAMatch && IsTtl(options.playerTtlMs) &&
+           IsTtl(options.emptyRoomTtlMs) && wire::IsPlainName(options.name) &&
+           wire::AllowedAsRoom(options.properties);
+}
+
+bool Room::Welcomes() const {
+    return open && std::ssize(seats) < options.maxPlayers && std::ranges::all_of(seats, IsPresent);
+}
+
+Room::Seat& Room::SeatOf(const std::string& token) { return *std::ranges::find(seats, token, &Seat::token); }
+
+std::string Room::Admit(Peer peer, uint32_t search) {
+    const int actor = ++lastActor;
+    Announce(actor, 0, wire::PlayerEntered{});
+    seats.push_back({.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventHandled = lastEvent});
+
+    wire::Joined joined{search, actor, seats.back().token, createdAt, lastEvent, options.properties};
+    for (const Seat& seat : seats) joined.players.push_back(seat.player);
+    host.Send(peer, wire::Encode(wire::Reply(joined)));
+    return joined.token;
+}
+
+bool Room::CanResumeAfter(uint32_t event) const { return event >= LastForgotten() && event <= lastEvent; }
+
+void Room::Readmit(Seat& seat, Peer peer, const wire::Rejoin& request) {
+    seat.peer = peer;
+    host.Send(peer, wire::Encode(wire::Reply(wire::Rejoined{request.search})));
+    for (size_t missed = request.lastEvent - LastForgotten(); missed < history.size(); ++missed) {
+        host.Send(peer, history[missed]);
+    }
+}
+
+void Room::Remove(Seat& seat) {
+    const int actor = seat.player.actor;
+    seats.erase(seats.begin() + (&seat - seats.data()));
+    Announce(actor, 0, wire::PlayerLeft{});
+}
+
+std::vector<std::string> Room::Overdue(double now) const {
+    const auto awayMs = [&](const Seat& seat) { return seat.peer ? -1 : (now - seat.droppedAt) * 1000; };
+    const bool deserted =
+        std::ranges::all_of(seats, [&](const Seat& seat) { return awayMs(seat) >= options.emptyRoomTtlMs; });
+    std::vector<std::string> tokens;
+    for (const Seat& seat : seats) {
+        if (deserted || awayMs(seat) >= options.playerTtlMs) tokens.push_back(seat.token);
+    }
+    return tokens;
+}
+
+bool Room::Take(Seat& seat, const wire::Write& write) {
+    // After a rejoin a device repeats the writes whose echo it has not seen.
+    if (write.number <= seat.lastWrite) return true;
+    seat.lastWrite = write.number;
+    if (!wire::Allowed(write.change, seat.player.actor, &seat == &seats.front())) return false;
+    if (Apply(write.change)) Announce(seat.player.actor, write.number, write.change);
+    return true;
+}
+
+bool Room::Apply(const wire::Change& change) {
+    if (const auto* playerChange = std::get_if<wire::PlayerChange>(&change)) {
+        const auto seat = std::ranges::find_if(
+            seats, [&](const Seat& candidate) { return candidate.player.actor == playerChange->actor; });
+        if (seat == seats.end()) return false;
+        seat->player.properties.Merge(playerChange->changes);
+    } else if (const auto* roomChange = std::get_if<wire::RoomChange>(&change)) {
+        options.properties.Merge(roomChange->changes);
+    } else if (std::holds_alternative<wire::RoomClosed>(change)) {
+        open = false;
+    }
+    return true;
+}
+
+void Room::Announce(int author, uint32_t write, const wire::Change& change) {
+    const std::string& packet =
+        history.emplace_back(wire::Encode(wire::Reply(wire::Event{++lastEvent, author, write, change})));
+    historyBytes += packet.size();
+    for (const Seat& seat : seats) {
+        if (seat.peer) host.Send(*seat.peer, packet);
+    }
+    while (historyBytes > largestHistory) ForgetOldest();
+}
+
+void Room::Acknowledge(Seat& seat, uint32_t event) {
+    seat.lastEventHandled = std::clamp(event, seat.lastEventHandled, lastEvent);
+    const uint32_t handledByAll = std::ranges::min_element(seats, {}, &Seat::lastEventHandled)->lastEventHandled;
+    while (LastForgotten() < handledByAll) ForgetOldest();
+}
+
+void Room::ForgetOldest() {
+    historyBytes -= history.front().size();
+    history.pop_front();
+}
+
+}  // namespace server
