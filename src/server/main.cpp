@@ -4,19 +4,13 @@
 #include <csignal>
 
 #include "base/data.h"
+#include "base/folders.h"
 #include "base/log.h"
 #include "server/server.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopping = false;
-
-std::filesystem::path DefaultDataFolder() {
-    const char* shared = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const auto base = shared && *shared ? shared : std::filesystem::path(home ? home : ".") / ".local/share";
-    return base / "quillbrook-server";
-}
 
 std::string CheckDateTime(const std::string& text) {
     return ParseDateTime(text) ? "" : "expected a time such as 2026-01-05T10:00:00";
@@ -25,9 +19,10 @@ std::string CheckDateTime(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    server::Options options{.dataFolder = DefaultDataFolder(),
-                            .builtInContent = {RESOURCE_FOLDER "/content", BAKED_FOLDER "/content"}};
-    std::string configuration = RESOURCE_FOLDER "/configuration.json";
+    const auto beside = ProgramFolder();
+    server::Options options{.dataFolder = UserDataFolder("quillbrook-server"),
+                            .builtInContent = {beside / "resources/content", beside / "baked/content"}};
+    std::string configuration = beside / "resources/configuration.json";
     std::string now;
 
     CLI::App app("Quillbrook's content server, score board and room relay");
