@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "base/folders.h"
 #include "base/log.h"
 #include "engine/scene/reading.h"
 #include "engine/scene/scenes.h"
@@ -18,7 +19,7 @@ EngineSetup Completed(EngineSetup setup, const Installation& installation) {
 }  // namespace
 
 Installation Installation::Find() {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto folder = ProgramFolder();
     const auto resources = std::filesystem::weakly_canonical(folder / "resources");
     const Data file = Data::Load(resources / "configuration.json");
     return {.resources = resources,

@@ -2,16 +2,10 @@
 #include <random>
 
 #include "app/application.h"
+#include "base/folders.h"
 #include "base/log.h"
 
 namespace {
-
-std::filesystem::path UsualDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "quillbrook";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/quillbrook";
-}
 
 void Play(const std::filesystem::path& dataFolder, const std::string& serverText) {
     const Installation installation = Installation::Find();
@@ -29,7 +23,7 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverText
 }  // namespace
 
 int main(int count, char** arguments) try {
-    std::string dataFolder = UsualDataFolder(), server;
+    std::string dataFolder = UserDataFolder("quillbrook"), server;
     CLI::App options("Quillbrook, a platform game");
     options.add_option("--data-dir", dataFolder, "Where the save lives")
         ->type_name("DIR")

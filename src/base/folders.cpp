@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::filesystem::path UserDataFolder(std::string_view program) {
     const char* data = std::getenv("XDG_DATA_HOME");

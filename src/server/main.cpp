@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "HTTP on this TCP port, the relay on this UDP port; 0: any")
         ->check(CLI::Range(0, UINT16_MAX));
     app.add_option("--bind", options.bind, "The address to listen on; 0.0.0.0: all");
-    app.add_option("--data-dir", options.dataFolder, "For the scores, and content that replaces the built-in");
+    app.add_option("--data-dir", options.dataFolder,
+                   "For the scores, and content that replaces the built-in");
     app.add_option("--configuration", configuration, "The file with the two keys");
     app.add_option("--now", now, "Where the server's clock starts, in UTC")->check(CheckDateTime);
     CLI11_PARSE(app, argc, argv);

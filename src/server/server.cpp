@@ -21,7 +21,9 @@ std::unique_ptr<ScoreStore> OpenScores(const std::filesystem::path& dataFolder) 
     return OpenSqliteScoreStore(dataFolder / "scores.sqlite");
 }
 
-bool IsLoopback(wire::PacketHost::Address address) { return ntohl(address) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET; }
+bool IsLoopback(wire::PacketHost::Address address) {
+    return ntohl(address) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+}
 
 }  // namespace
 

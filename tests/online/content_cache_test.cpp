@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "online/test_device.h"
-#include "support/test_server.h"
+#include "support/servers/test_server.h"
 
 using testing::HasSubstr;
 

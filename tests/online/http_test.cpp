@@ -2,7 +2,7 @@
 #include <httplib.h>
 
 #include "online/test_device.h"
-#include "support/faulty_server.h"
+#include "support/servers/faulty_server.h"
 
 using testing::HasSubstr;
 using Reply = FaultyServer::Reply;

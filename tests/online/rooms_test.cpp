@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/test_player.h"
-#include "support/test_server.h"
+#include "support/servers/test_server.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -2,8 +2,8 @@
 
 #include "online/game_services.h"
 #include "online/test_device.h"
-#include "support/faulty_server.h"
-#include "support/test_server.h"
+#include "support/servers/faulty_server.h"
+#include "support/servers/test_server.h"
 
 using namespace online;
 using testing::ElementsAre;
@@ -14,7 +14,8 @@ namespace {
 const std::string board = "TopRankPvP";
 
 Answer<Score> Save(TestDevice& device, const std::string& user, int value) {
-    return device.Ask<Score>(&ScoreBoard::Save, board, Score{.user = user, .value = value, .name = "N" + user, .avatar = 3});
+    return device.Ask<Score>(&ScoreBoard::Save, board,
+                             Score{.user = user, .value = value, .name = "N" + user, .avatar = 3});
 }
 
 Answer<Score> RankOf(TestDevice& device, const std::string& user) {
@@ -70,8 +71,9 @@ TEST(ScoreBoard, OnlyItsOwnDeviceWithTheRightKeysChangesAScore) {
     TestDevice stranger(server.Address(), "owner", otherBuild);
     const std::string id = Save(owner, "ann", 1200).value().id;
 
-    for (const auto& attempt : {Save(thief, "ann", 1), thief.Ask<Score>(&ScoreBoard::Edit, id, 1),
-                                Save(stranger, "ann", 1), Save(owner, "ann", INT32_MAX), Save(owner, "a\nb", 1)}) {
+    for (const auto& attempt :
+         {Save(thief, "ann", 1), thief.Ask<Score>(&ScoreBoard::Edit, id, 1), Save(stranger, "ann", 1),
+          Save(owner, "ann", INT32_MAX), Save(owner, "a\nb", 1)}) {
         EXPECT_FALSE(attempt);
         EXPECT_EQ(attempt.failure, Failure::Refused);
     }

@@ -47,7 +47,9 @@ public:
     std::vector<std::string> heard;
 
 private:
-    void OnJoinRandomFailed() override { rooms.CreateRoom({"Room 1234", 2, ttlMs, ttlMs, {{wire::randomMap, 5}}}); }
+    void OnJoinRandomFailed() override {
+        rooms.CreateRoom({"Room 1234", 2, ttlMs, ttlMs, {{wire::randomMap, 5}}});
+    }
     void OnDisconnected() override { heard.push_back("disconnected"); }
     void OnCreateRoomFailed() override { heard.push_back("no room"); }
     void OnRejoinedRoom() override { heard.push_back("rejoined"); }
@@ -64,7 +66,8 @@ private:
     void Note(int actor, const std::string& what) { heard.push_back(fmt::format("{} {}", actor, what)); }
     void Note(int actor, const wire::Properties& changes) {
         for (const auto& [name, value] : changes) {
-            Note(actor, name + std::visit([](const auto& shown) { return fmt::format("={}", shown); }, value));
+            Note(actor,
+                 name + std::visit([](const auto& shown) { return fmt::format("={}", shown); }, value));
         }
     }
 

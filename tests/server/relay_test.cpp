@@ -4,7 +4,7 @@
 
 #include "online/test_player.h"
 #include "support/mutations.h"
-#include "support/test_server.h"
+#include "support/servers/test_server.h"
 #include "wire/codec.h"
 #include "wire/packet_host.h"
 
@@ -115,7 +115,8 @@ TEST(Relay, GarbageOversizeAndFloodsCostOnlyTheSenderItsConnection) {
         for (int i = 0; i < times; ++i) rogue.SendBytes(packet);
         EXPECT_FALSE(rogue.StillConnected());
     }
-    for (const char* reason : {"unreadable", "oversized", "too many"}) EXPECT_THAT(server.Log(), HasSubstr(reason));
+    for (const char* reason : {"unreadable", "oversized", "too many"})
+        EXPECT_THAT(server.Log(), HasSubstr(reason));
     ExpectUndisturbed(ann, bob);
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "online/test_device.h"
-#include "support/faulty_server.h"
 #include "support/mutations.h"
-#include "support/test_server.h"
+#include "support/servers/faulty_server.h"
+#include "support/servers/test_server.h"
 #include "wire/codec.h"
 #include "wire/paths.h"
 
@@ -16,7 +16,8 @@ using testing::ThrowsMessage;
 namespace {
 
 std::string Post(const std::string& body) {
-    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", wire::paths::scores, body.size(), body);
+    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", wire::paths::scores, body.size(),
+                       body);
 }
 
 }  // namespace
@@ -65,10 +66,12 @@ TEST(Server, SurvivesDamagedRequests) {
                                "4\r\nbody\r\n0\r\n\r\n",
                                Post(signer.Sign(messages[0]))},
                               600);
-    for (const std::string& message : Mutations(messages, 400)) requests.push_back(Post(signer.Sign(message)));
+    for (const std::string& message : Mutations(messages, 400))
+        requests.push_back(Post(signer.Sign(message)));
 
     for (const std::string& request : requests) {
-        EXPECT_THAT(ExchangeBytes(server.Port(), request), AnyOf(StartsWith("HTTP/1.1 2"), StartsWith("HTTP/1.1 4")))
+        EXPECT_THAT(ExchangeBytes(server.Port(), request),
+                    AnyOf(StartsWith("HTTP/1.1 2"), StartsWith("HTTP/1.1 4")))
             << testing::PrintToString(request);
     }
 }
@@ -83,6 +86,7 @@ TEST(Server, SaysWhyItCannotStart) {
         {{"--configuration", "missing.json"}, "missing.json"},
     };
     for (const auto& [arguments, reason] : cases) {
-        EXPECT_THAT([given = arguments] { TestServer{given}; }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_THAT([given = arguments] { TestServer{given}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
 }

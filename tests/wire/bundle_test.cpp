@@ -37,7 +37,8 @@ TEST(Bundle, DamageIsRefusedOrLeavesTheContentsIntact) {
 
     for (const std::string& damaged : Mutations({packed}, 3000)) {
         try {
-            for (const auto& [name, found] : Bundle::Unpack(damaged, "level1").files) EXPECT_EQ(found, contents);
+            for (const auto& [name, found] : Bundle::Unpack(damaged, "level1").files)
+                EXPECT_EQ(found, contents);
         } catch (const DataError&) {
         }
     }

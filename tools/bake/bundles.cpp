@@ -48,7 +48,8 @@ int main(int argc, char** argv) try {
 
     for (int number = 0; number <= wire::levelBundles; ++number) {
         const std::string name = wire::BundleName(number);
-        const std::string& text = number == 0 ? sources.shared : sources.levels[fmt::format("Level {}", number)];
+        const std::string& text =
+            number == 0 ? sources.shared : sources.levels[fmt::format("Level {}", number)];
         wire::Bundle{{{name + ".txt", text}}}.Save(out / (name + ".zip"));
     }
     return 0;

@@ -150,7 +150,8 @@ void Relay::Forget(Peer peer) {
 void Relay::VacateOverdueSeats() {
     sweptAt = now;
     std::vector<std::string> overdue;
-    for (const auto& [number, room] : rooms) std::ranges::move(room.Overdue(now), std::back_inserter(overdue));
+    for (const auto& [number, room] : rooms)
+        std::ranges::move(room.Overdue(now), std::back_inserter(overdue));
     for (const std::string& token : overdue) Vacate(token);
 }
 

@@ -34,7 +34,8 @@ Room::Seat& Room::SeatOf(const std::string& token) { return *std::ranges::find(s
 std::string Room::Admit(Peer peer, uint32_t search) {
     const int actor = ++lastActor;
     Announce(actor, 0, wire::PlayerEntered{});
-    seats.push_back({.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventHandled = lastEvent});
+    seats.push_back(
+        {.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventHandled = lastEvent});
 
     wire::Joined joined{search, actor, seats.back().token, createdAt, lastEvent, options.properties};
     for (const Seat& seat : seats) joined.players.push_back(seat.player);
@@ -104,7 +105,8 @@ void Room::Announce(int author, uint32_t write, const wire::Change& change) {
 
 void Room::Acknowledge(Seat& seat, uint32_t event) {
     seat.lastEventHandled = std::clamp(event, seat.lastEventHandled, lastEvent);
-    const uint32_t handledByAll = std::ranges::min_element(seats, {}, &Seat::lastEventHandled)->lastEventHandled;
+    const uint32_t handledByAll =
+        std::ranges::min_element(seats, {}, &Seat::lastEventHandled)->lastEventHandled;
     while (LastForgotten() < handledByAll) ForgetOldest();
 }
 

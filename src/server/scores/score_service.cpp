@@ -13,8 +13,9 @@ bool IsIdentifier(std::string_view text) { return !text.empty() && wire::IsPlain
 bool IsSound(const StoredScore& stored) {
     const wire::Score& score = stored.score;
     return IsIdentifier(stored.board) && IsIdentifier(score.user) &&
-           wire::AllowedForOneself(
-               {{wire::facebookName, score.name}, {wire::avatarDefault, score.avatar}, {wire::score, score.value}});
+           wire::AllowedForOneself({{wire::facebookName, score.name},
+                                    {wire::avatarDefault, score.avatar},
+                                    {wire::score, score.value}});
 }
 
 Response ListOf(const std::vector<wire::Score>& scores) { return {statusOk, wire::Encode(scores)}; }

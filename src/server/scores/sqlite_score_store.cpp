@@ -26,7 +26,8 @@ constexpr auto schema = R"(
 void Require(bool holds, sqlite3* database) {
     if (holds) return;
     const char* file = sqlite3_db_filename(database, "main");
-    throw std::runtime_error(fmt::format("{}: {}", file ? file : "the score board", sqlite3_errmsg(database)));
+    throw std::runtime_error(
+        fmt::format("{}: {}", file ? file : "the score board", sqlite3_errmsg(database)));
 }
 
 class Query {
@@ -82,9 +83,9 @@ public:
     }
 
     std::optional<StoredScore> FindByUser(const std::string& board, const std::string& user) override {
-        return Found(
-            Ask("SELECT id, user, value, name, avatar, board, device FROM scores WHERE board = ? AND user = ?",
-                board, user));
+        return Found(Ask(
+            "SELECT id, user, value, name, avatar, board, device FROM scores WHERE board = ? AND user = ?",
+            board, user));
     }
 
     void Put(const StoredScore& stored, int64_t season) override {
@@ -136,7 +137,9 @@ public:
     }
 
 private:
-    Query Ask(const char* sql, const auto&... parameters) { return Query(database.get(), sql, parameters...); }
+    Query Ask(const char* sql, const auto&... parameters) {
+        return Query(database.get(), sql, parameters...);
+    }
 
     void Execute(const char* sql) {
         Require(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK, database.get());

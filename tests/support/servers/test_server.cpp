@@ -1,4 +1,4 @@
-#include "support/test_server.h"
+#include "support/servers/test_server.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -1,4 +1,4 @@
-#include "support/faulty_server.h"
+#include "support/servers/faulty_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -66,13 +66,15 @@ void Serve(const std::stop_token& stop, const Socket& listener, const FaultyServ
 }  // namespace
 
 FaultyServer::Reply FaultyServer::Reply::Ok(std::string_view body) {
-    return {fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body)};
+    return {fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(),
+                        body)};
 }
 
 FaultyServer::FaultyServer(Script script) {
     Socket listener;
     Loopback address(0);
-    if (bind(listener.handle, address.Pointer(), address.size) != 0 || listen(listener.handle, SOMAXCONN) != 0 ||
+    if (bind(listener.handle, address.Pointer(), address.size) != 0 ||
+        listen(listener.handle, SOMAXCONN) != 0 ||
         getsockname(listener.handle, address.Pointer(), &address.size) != 0) {
         throw std::runtime_error("no free port");
     }
@@ -83,7 +85,8 @@ FaultyServer::FaultyServer(Script script) {
 std::string ExchangeBytes(int port, std::string_view request) {
     const Socket server;
     Loopback address(port);
-    if (connect(server.handle, address.Pointer(), address.size) != 0) throw std::runtime_error("nobody listens");
+    if (connect(server.handle, address.Pointer(), address.size) != 0)
+        throw std::runtime_error("nobody listens");
     server.Send(request);
     shutdown(server.handle, SHUT_WR);
     std::string answer;
