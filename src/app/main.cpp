@@ -4,6 +4,9 @@
 #include "app/application.h"
 #include "base/folders.h"
 #include "base/log.h"
+#include "engine/render/screen.h"
+#include "engine/window/main_loop.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverText
         installation,
         {.seed = std::random_device()(), .device = {.dataFolder = dataFolder, .openLink = OpenInBrowser}},
         server);
-    while (!Device::WantsToQuit()) game.Frame();
+    Window window("Quillbrook", Screen::designSize);
+    RunInWindow(window, [&game] { game.Frame(); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/input/input_queue.h"
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/scenes.h"
 #include "support/game_state.h"
@@ -40,6 +42,7 @@ void Game::Open() {
                     .openLink = [&shared](const std::string& link) { shared.openedLinks.push_back(link); },
                     .vibrate = [&shared] { ++shared.vibrations; }};
     shared.application = std::make_unique<Application>(Installation::Find(), std::move(setup), server);
+    Screen::SetSize(options.size);
     shared.application->services.analytics.onEvent = [&shared](const auto& event) {
         shared.analytics.push_back(event);
     };
@@ -151,6 +154,12 @@ Game& Game::Focus(bool hasFocus) {
 Game& Game::Press(const std::string& key, Seconds time) {
     Key(key, true).Frames(std::max(1, FramesIn(time))).Key(key, false);
     return Device::WantsToQuit() ? *this : Frames(1);
+}
+
+Game& Game::Shot(const std::filesystem::path& file) {
+    if (!state->started) throw std::runtime_error("the game has not started");
+    Screenshot().SavePng(file);
+    return *this;
 }
 
 Game& Game::Network(bool on) {

@@ -80,6 +80,9 @@ public:
     // Into the text field that has the focus.
     Game& Type(const std::string& text);
 
+    // Draws the current frame into a PNG. For its pixels, see Screenshot.
+    Game& Shot(const std::filesystem::path& file);
+
     Game& Network(bool on);
     Game& SetClock(const std::string& isoTime);
 

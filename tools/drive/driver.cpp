@@ -133,6 +133,7 @@ const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
     {"network", [](Game& game, Arguments given) { game.Network(given[0].Flag()); }},
     {"clock", [](Game& game, Arguments given) { game.SetClock(given[0].Text()); }},
     {"focus", [](Game& game, Arguments given) { game.Focus(given[0].Flag()); }},
+    {"shot", [](Game& game, Arguments given) { game.Shot(given[0].Text()); }},
     {"quit", [](Game& game, Arguments) { game.Quit(); }},
 };
 
