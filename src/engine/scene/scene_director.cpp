@@ -58,8 +58,9 @@ void SceneDirector::SwitchIfAsked() {
     current = next;
     Builder builder;
     std::vector<SceneObject*> roots;
-    for (const Data& root : scene["children"].Members())
-        roots.push_back(&builder.Add(root.Key(), root, nullptr));
+    if (const Data* children = scene.Find("children")) {
+        for (const Data& root : children->Members()) roots.push_back(&builder.Add(root.Key(), root, nullptr));
+    }
     builder.Finish();
     engine.stage->Open(roots);
 }
