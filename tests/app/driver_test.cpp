@@ -46,7 +46,8 @@ TEST(Driver, AnswersEveryLineAndSurvivesTheBadOnes) {
     const auto lines = Split(text, '\n');
     ASSERT_EQ(lines.size(), std::size(dialogue));
     for (std::size_t line = 0; line < lines.size(); ++line)
-        EXPECT_THAT(lines[line], testing::StartsWith(std::string(dialogue[line].second))) << dialogue[line].first;
+        EXPECT_THAT(lines[line], testing::StartsWith(std::string(dialogue[line].second)))
+            << dialogue[line].first;
 }
 
 }  // namespace
