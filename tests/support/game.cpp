@@ -35,7 +35,8 @@ void Game::Open() {
     const auto server = options.server.empty() ? std::nullopt : online::ServerAddress::Parse(options.server);
     if (!server && !options.server.empty()) throw std::runtime_error("a server is given as HOST:PORT");
 
-    EngineSetup setup{.seed = options.seed};
+    shared.audio = std::make_shared<SilentOutput>();
+    EngineSetup setup{.seed = options.seed, .audio = shared.audio};
     setup.device = {.dataFolder = options.dataFolder,
                     .now = [&shared] { return shared.Now(); },
                     .utcNow = [&shared] { return shared.Now(); },
@@ -129,6 +130,8 @@ Game& Game::LoadFixture(std::string_view children) {
     state->Running().engine.director->Add({name, file});
     return Load(name);
 }
+
+const SilentOutput& Game::Heard() const { return *state->audio; }
 
 std::string Game::Scene() const { return Scenes::Name(); }
 

@@ -6,6 +6,7 @@
 #include "base/data.h"
 #include "base/date_time.h"
 #include "core/scenes/play_mode.h"
+#include "engine/audio/audio_output.h"
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
@@ -104,6 +105,9 @@ public:
     T& The() const {
         return *Ref<T>(FindFirst<T>());
     }
+
+    // The effects and the music of this launch.
+    const SilentOutput& Heard() const;
 
     // Each of these gives what has happened since it was last asked.
     std::vector<online::AnalyticsEvent> TakeAnalytics();

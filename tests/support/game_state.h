@@ -28,6 +28,7 @@ struct Game::State {
     std::vector<std::string> openedLinks;
     int vibrations = 0;
     std::vector<float> frameMilliseconds;
+    std::shared_ptr<SilentOutput> audio;
 
     std::unique_ptr<Application> application;
 };

@@ -5,6 +5,7 @@
 // The rows of the game's tables. Ids count from 1, and the row of id N stands at index N - 1.
 
 constexpr int starterHero = 1;
+constexpr int arenaHero = 8;  // sold for arena coins only
 constexpr int maxHeroLevel = 10;
 
 // A row of the hero table, a row of the upgrade table, or the two merged with what the player owns.
