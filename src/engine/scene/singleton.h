@@ -9,6 +9,8 @@
 template <class T, class Base = Component>
 class Singleton : public Base {
 public:
+    using Base::Base;
+
     // The one in use, hidden or not, if there is one.
     static T* Existing() {
         static Ref<T>& known = GameWide<Ref<T>>();

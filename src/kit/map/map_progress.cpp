@@ -42,7 +42,7 @@ void MapProgress::SetFlag(std::string_view level, std::string_view flag) {
 bool MapProgress::Flag(std::string_view level, std::string_view flag) { return Lists(FlagsKey(level), flag); }
 
 void MapProgress::AwardStars(std::string_view level, int stars) {
-    for (int star = 1; star <= stars; ++star) SetFlag(level, StarFlag(star));
+    for (int star = 1; star <= std::min(stars, starsPerLevel); ++star) SetFlag(level, StarFlag(star));
 }
 
 int MapProgress::Stars(std::string_view level) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/singleton.h"
+
+class Label;
+
+// Shows a stored number. It keeps no total: whoever changes the number has it read again.
+class StoredCounter : public Component {
+public:
+    explicit StoredCounter(const char* storedKey) : key(storedKey) {}
+
+    void Refresh();
+    // The number swells for a moment.
+    void ShowEffect();
+
+    void OnEnable() override { Refresh(); }
+    void OnStart() override { Refresh(); }
+
+protected:
+    Ref<Label> label;
+
+private:
+    const char* key;
+};
+
+class ButtonGold : public Singleton<ButtonGold, StoredCounter> {
+public:
+    ButtonGold();
+    static void Describe(Schema<ButtonGold>& schema);
+
+    void UpdateCoins() { Refresh(); }
+    // After a change of gold: refreshes and pops every gold counter of the scene.
+    static void UpdateAll();
+};
+
+// The material for hero upgrades.
+class ButtonMaterials : public Singleton<ButtonMaterials, StoredCounter> {
+public:
+    ButtonMaterials();
+    static void Describe(Schema<ButtonMaterials>& schema);
+
+    void UpdateMaterials() { Refresh(); }
+    static void UpdateAll();
+};
+
+class ButtonGem : public Singleton<ButtonGem, StoredCounter> {
+public:
+    ButtonGem();
+    static void Describe(Schema<ButtonGem>& schema);
+
+    void UpdateGems() { Refresh(); }
+};
+
+// The stars of all the story levels that are behind the player.
+class ButtonStars : public Singleton<ButtonStars> {
+public:
+    int numberStar = 0;
+
+    static void Describe(Schema<ButtonStars>& schema);
+
+    void LoadStars();
+
+    void OnCreate() override { LoadStars(); }
+
+private:
+    Ref<Label> textStars;
+};

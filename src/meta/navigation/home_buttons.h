@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Label;
+
+// The home screen's play button.
+class ButtonPlayMenu : public Component {
+public:
+    // The player has come through it in this launch.
+    static inline bool& fromMenu = GameWide(false);
+
+    static void Describe(Schema<ButtonPlayMenu>& schema);
+
+    void LoadScene();
+};
+
+// A play button that does without the loading screen.
+class GUIMenu : public Component {
+public:
+    static void Describe(Schema<GUIMenu>& schema);
+
+    static void PlayButton();
+};
+
+// The home screen's version label and its links.
+class ButtonManager : public Component {
+public:
+    static void Describe(Schema<ButtonManager>& schema);
+
+    static void ButtonRate();
+    static void ButtonFacebook();
+
+    void OnStart() override;
+
+private:
+    Ref<Label> textVersion;
+};
