@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/game_wide.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/physics_world.h"
 #include "engine/random.h"
 #include "engine/scene/events.h"
 #include "engine/scene/routines.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineSetup given)
       director(std::make_unique<SceneDirector>(setup.resources)),
       routines(std::make_unique<Routines>()),
       tweens(std::make_unique<Tweens>()),
+      physics(std::make_unique<PhysicsWorld>()),
       mixer(std::make_unique<Mixer>(setup.baked / "sound", setup.audio)),
       stage(std::make_unique<Stage>()) {
     Random::Seed(setup.seed);
@@ -64,6 +66,8 @@ void Engine::Frame(const std::function<void()>& takeAnswers) {
     stage->Frame();
     routines->Frame();
     tweens->Frame();
+    stage->StartNewcomers();
+    physics->Step();
     stage->LateFrame();
 
     stage->RemoveDestroyed();

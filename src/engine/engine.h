@@ -9,6 +9,7 @@
 class AudioOutput;
 class InputQueue;
 class Mixer;
+class PhysicsWorld;
 class Routines;
 class SaveFile;
 class SceneDirector;
@@ -59,6 +60,7 @@ public:
     const std::unique_ptr<SceneDirector> director;
     const std::unique_ptr<Routines> routines;
     const std::unique_ptr<Tweens> tweens;
+    const std::unique_ptr<PhysicsWorld> physics;
     const std::unique_ptr<Mixer> mixer;
     // Last, so that its components can count on every other system until they are gone.
     const std::unique_ptr<Stage> stage;

@@ -1,0 +1,40 @@
+#include "arena/network/publish.h"
+
+#include "core/scenes/play_mode.h"
+#include "online/services.h"
+#include "wire/vocabulary.h"
+
+namespace {
+
+template <class T>
+bool Update(const wire::Key<T>& key, auto change) {
+    if (!IsArenaMatch()) return false;
+    online::Rooms& rooms = online::Services::Current().rooms;
+    if (!rooms.Me().properties.Has(key)) return false;
+    rooms.Publish({{key, T(change(rooms.Me().properties.Get(key)))}});
+    return true;
+}
+
+auto To(float value) {
+    return [value](float) { return value; };
+}
+
+auto ToUnlessBelowZero(float value) {
+    return [value](float held) { return held < 0 ? 0 : value; };
+}
+
+int OneMore(int count) { return count + 1; }
+
+}  // namespace
+
+void Arena::PublishLives(float lives) { Update(wire::playerLives, To(lives)); }
+
+void Arena::PublishLivesChange(float lives) { Update(wire::playerLives, ToUnlessBelowZero(lives)); }
+
+void Arena::PublishBossHealth(float health) { Update(wire::playerHealthBoss, ToUnlessBelowZero(health)); }
+
+void Arena::PublishPosition(float x) { Update(wire::playerPosition, To(x)); }
+
+bool Arena::PublishArrival() { return Update(wire::playerCheckWin, OneMore); }
+
+bool Arena::PublishSurrender() { return Update(wire::playerCheckLose, OneMore); }

@@ -1,0 +1,20 @@
+#include "kit/input/input_manager.h"
+
+#include "engine/scene/schema.h"
+
+void InputManager::Describe(Schema<InputManager>& schema) {
+    schema.Handler("SetMovement", &InputManager::SetMovement)
+        .Handler("SetHorizontal", &InputManager::SetHorizontal)
+        .Handler("SetVertical", &InputManager::SetVertical)
+        .Handler("JumpButtonDown", &InputManager::JumpButtonDown)
+        .Handler("JumpButtonUp", &InputManager::JumpButtonUp)
+        .Handler("ShootButtonDown", &InputManager::ShootButtonDown)
+        .Handler("ShootButtonUp", &InputManager::ShootButtonUp)
+        .Handler("ActionButtonDown", &InputManager::ActionButtonDown)
+        .Handler("ActionButtonUp", &InputManager::ActionButtonUp);
+}
+
+Controls InputManager::TakeControls() {
+    const Controls taken = std::exchange(controls, {.movement = controls.movement});
+    return detectsInput ? taken : Controls{};
+}

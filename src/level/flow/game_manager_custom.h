@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/level/game_manager.h"
+#include "level/flow/game_events.h"
+
+// Runs a level: it counts what is picked up, and sees to the win, the death, the revive and the pause.
+class GameManagerCustom : public Singleton<GameManagerCustom, GameManager> {
+public:
+    // Deaths on boss levels since the world map last started.
+    static inline int& numberDeadByBoss = GameWide(0);
+    // In the arena: a death now costs a wait or gold, and that wait is running.
+    static inline bool& isDeadByBoss = GameWide(false);
+    static inline bool& isTimeStarted = GameWide(false);
+
+    using GameManager::InitItem;
+    void InitItem(int coin, int star, int level, int sword);
+
+    void SetSword(int count);
+    void AddSword(int count) { SetSword(Swords + count); }
+    void AddCoins(int count);
+    void AddStar(int count);
+
+    bool IsWon() const { return won; }
+
+    void Pause(PauseKind kind) override;
+    void UnPause(PauseKind kind) override;
+    void DelayRetrive();
+
+    void OnCreate() override;
+
+private:
+    void OnGameEvent(const LevelEvent& event) override;
+    void OnGameEvent(const GameItemsEvent& event);
+    void OnGameEvent(const GameCustomEvent& event);
+
+    void UpdateCheckpointButton() const;
+
+    void Win();
+    bool IsBossBeaten() const;
+    void CheckLevelWin();
+    void SetLevelLast() const;
+    void UnlockLevel();
+
+    void Lose();
+    Routine DelayShowLevelFail();
+    void OfferRevive();
+    void ReviveInArena();
+    void FinishRevive();
+    Routine SpawnPlayers();
+
+    bool won = false;
+};
