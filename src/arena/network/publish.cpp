@@ -1,6 +1,7 @@
 #include "arena/network/publish.h"
 
 #include "core/scenes/play_mode.h"
+#include "online/rooms.h"
 #include "online/services.h"
 #include "wire/vocabulary.h"
 

@@ -173,7 +173,8 @@ void PhysicsWorld::MakeFixture(Collider& collider, const Transform& shaping) {
     collider.shaping = shaping;
     collider.reshaped = false;
     const Vec2 extent = collider.BoundsWithin(shaping).Size();
-    if (std::min(extent.x, extent.y) < thinnest || std::abs(shaping.Determinant()) < thinnest * thinnest) return;
+    if (std::min(extent.x, extent.y) < thinnest || std::abs(shaping.Determinant()) < thinnest * thinnest)
+        return;
 
     b2CircleShape circle;
     b2PolygonShape polygon;
@@ -296,7 +297,8 @@ std::vector<Collider*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Trans
     std::vector<Collider*> found;
     ForEachNear(*world, shape, place, [&](b2Fixture& fixture) {
         Collider& collider = OwnerOf(fixture);
-        if (layers.Has(collider.Object().layer) && Overlaps(shape, place, fixture)) found.push_back(&collider);
+        if (layers.Has(collider.Object().layer) && Overlaps(shape, place, fixture))
+            found.push_back(&collider);
     });
     std::ranges::sort(found, {}, &Collider::id);
     return found;

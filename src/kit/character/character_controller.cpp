@@ -45,10 +45,12 @@ void CharacterController::Step() {
 
     std::vector<Collider*> nearby;
     if (collisionsOn) nearby = Physics::Overlap(motion.Reach(Time::Delta()), solidLayers | Layers::oneWay);
-    std::erase_if(nearby, [this](Collider* other) { return other->IsTrigger() || other->Object().IsWithin(Object()); });
+    std::erase_if(
+        nearby, [this](Collider* other) { return other->IsTrigger() || other->Object().IsWithin(Object()); });
     obstacles.clear();
     for (const Collider* other : nearby) {
-        obstacles.push_back({other->Bounds(), other->Shift(), other->Object().layer == Layers::oneWay, other->Id()});
+        obstacles.push_back(
+            {other->Bounds(), other->Shift(), other->Object().layer == Layers::oneWay, other->Id()});
     }
 
     const MotionParameters acting{gravityOn ? parameters.gravity : 0, parameters.maxVelocity};

@@ -17,7 +17,9 @@ constexpr float accelerationPerSpeed = 12;
 constexpr float groundBraking = 200;
 constexpr float airBraking = 90;
 
-bool SharesColumn(const Rect& a, const Rect& b) { return a.min.x < b.max.x - skin && a.max.x > b.min.x + skin; }
+bool SharesColumn(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x - skin && a.max.x > b.min.x + skin;
+}
 bool SharesRow(const Rect& a, const Rect& b) { return a.min.y < b.max.y - skin && a.max.y > b.min.y + skin; }
 bool Blocks(const Obstacle& obstacle, const Rect& box) {
     return !obstacle.oneWay && SharesColumn(box, obstacle.box) && SharesRow(box, obstacle.box);
@@ -42,7 +44,8 @@ public:
         for (const Obstacle& obstacle : obstacles) {
             if (!Blocks(obstacle, box)) continue;
             const Vec2 forward = obstacle.box.max - box.min, back = obstacle.box.min - box.max;
-            for (const Vec2 way : {Vec2{0, forward.y}, Vec2{forward.x, 0}, Vec2{back.x, 0}, Vec2{0, back.y}}) {
+            for (const Vec2 way :
+                 {Vec2{0, forward.y}, Vec2{forward.x, 0}, Vec2{back.x, 0}, Vec2{0, back.y}}) {
                 const bool shorter = !best || glm::length(way) < glm::length(*best);
                 if (shorter && glm::length(way) <= motion.size.y && IsFree(way)) best = way;
             }
@@ -71,7 +74,8 @@ public:
             }
         }
         motion.position.x += distance;
-        if ((motion.blockedLeft || motion.blockedRight) && side * motion.velocity.x > 0) motion.velocity.x = 0;
+        if ((motion.blockedLeft || motion.blockedRight) && side * motion.velocity.x > 0)
+            motion.velocity.x = 0;
     }
 
     void MoveUpOrDown(float distance) {
@@ -91,7 +95,8 @@ public:
 private:
     bool IsFree(Vec2 move) const {
         const Rect box = motion.Box().Moved(move);
-        return std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) { return Blocks(obstacle, box); });
+        return std::ranges::none_of(obstacles,
+                                    [&](const Obstacle& obstacle) { return Blocks(obstacle, box); });
     }
 
     float Headroom(float distance) {
@@ -148,7 +153,8 @@ Rect Motion::Reach(float seconds) const {
 void StepMotion(Motion& motion, const MotionParameters& parameters, std::span<const Obstacle> obstacles,
                 float seconds) {
     const Vec2 before = glm::clamp(motion.velocity, -parameters.maxVelocity, parameters.maxVelocity);
-    motion.velocity = {before.x, std::max(before.y + parameters.gravity * seconds, -parameters.maxVelocity.y)};
+    motion.velocity = {before.x,
+                       std::max(before.y + parameters.gravity * seconds, -parameters.maxVelocity.y)};
     // The mean of the two velocities makes a jump exactly as high as it was meant to be.
     const Vec2 move = (before + motion.velocity) / 2.f * seconds;
 
@@ -169,6 +175,4 @@ float Stride(float velocity, float wanted, bool grounded, float seconds) {
     return std::clamp(wanted, velocity - change, velocity + change);
 }
 
-float LaunchVelocity(float height, float gravity) {
-    return std::sqrt(2 * height * std::abs(gravity));
-}
+float LaunchVelocity(float height, float gravity) { return std::sqrt(2 * height * std::abs(gravity)); }

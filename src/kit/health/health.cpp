@@ -132,10 +132,12 @@ void Health::Flicker(Seconds duration) {
     StopFlicker();
     if (auto* rig = Object().FindInChildren<Rig>()) {
         restoreColor = Guard([rig, color = rig->color] { rig->color = color; });
-        flicker = Run(ImageFlickerCustom::FlickerSkeleton(rig, rig->color, flickerColor, flickerSpeed, duration));
+        flicker =
+            Run(ImageFlickerCustom::FlickerSkeleton(rig, rig->color, flickerColor, flickerSpeed, duration));
     } else if (auto* sprite = Object().FindInChildren<SpriteRenderer>()) {
         restoreColor = Guard([sprite, color = sprite->color] { sprite->color = color; });
-        flicker = Run(ImageFlickerCustom::Flicker(sprite, sprite->color, flickerColor, flickerSpeed, duration));
+        flicker =
+            Run(ImageFlickerCustom::Flicker(sprite, sprite->color, flickerColor, flickerSpeed, duration));
     }
 }
 

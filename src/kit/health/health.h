@@ -42,7 +42,8 @@ public:
     Signal<> onDeath;
 
     virtual bool IsInvulnerable() const { return invulnerable; }
-    void Damage(float damage, SceneObject* instigator, Seconds flickerDuration, Seconds invincibilityDuration);
+    void Damage(float damage, SceneObject* instigator, Seconds flickerDuration,
+                Seconds invincibilityDuration);
     // Up to the maximum.
     void Heal(float amount);
     // Makes it the initial, the maximum and the current health.

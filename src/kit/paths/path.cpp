@@ -8,7 +8,9 @@ Path::Place Path::At(float seconds) const {
 
     const int legs = cycle == Cycle::Once ? count - 1 : cycle == Cycle::Loop ? count : 2 * (count - 1);
     const auto stop = [&](int index) { return index < count ? index : legs - index; };
-    const auto travelTime = [&](int leg) { return glm::distance(points[stop(leg)], points[stop(leg + 1)]) / speed; };
+    const auto travelTime = [&](int leg) {
+        return glm::distance(points[stop(leg)], points[stop(leg + 1)]) / speed;
+    };
 
     float round = 0;
     for (int leg = 0; leg < legs; ++leg) round += pause + travelTime(leg);

@@ -7,8 +7,8 @@
 // A route through points. Where it leads is a function of time alone, so it can be foreseen.
 struct Path {
     struct Place {
-        Vec2 offset{};        // from where the traveller started
-        int nextPoint = 0;    // the index of the point it is heading for
+        Vec2 offset{};      // from where the traveller started
+        int nextPoint = 0;  // the index of the point it is heading for
         bool finished = false;
     };
     enum class Cycle { BackAndForth, Loop, Once };

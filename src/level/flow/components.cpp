@@ -4,4 +4,4 @@
 #include "level/flow/level_manager_custom.h"
 #include "level/flow/victory_point.h"
 
-const Components<GameManagerCustom, LevelManagerCustom, CheckPointPlus, TutorialCheckpoint, VictoryPoint> flow;
+const Components<LevelManagerCustom, CheckPointPlus, TutorialCheckpoint, VictoryPoint> flow;

@@ -31,10 +31,11 @@ Showing ShowingOf(int skillId) {
 void CharacterEffectSkillPvP::ShowEffectSkill(int skillId) {
     SceneObject& holder = Object().Child("Skills");
     const auto [height, lifetime] = ShowingOf(skillId);
-    const Ref effect = Spawn(Numbered("EffectSkill/EffectSkill", skillId), {Vec2{0, height}, &holder});
+    const Ref<SceneObject> effect =
+        Spawn(Numbered("EffectSkill/EffectSkill", skillId), {.position = Vec2{0, height}, .parent = &holder});
     if (skillId == speedPotion) {
         if (effectGround) effectGround->Destroy();
-        effectGround = Spawn("EffectSkill/EffectGroundPvP", {groundOffset, &holder});
+        effectGround = Spawn("EffectSkill/EffectGroundPvP", {.position = groundOffset, .parent = &holder});
     }
     if (lifetime == 0s) return;
     After(lifetime, [effect] {

@@ -21,5 +21,7 @@ void CharacterHandleWeaponCustom::ShootStart() {
 
 void CharacterHandleWeaponCustom::ChangeWeapon(const Template& weapon) {
     if (CurrentWeapon) std::exchange(CurrentWeapon, nullptr)->Object().Destroy();
-    if (weapon) CurrentWeapon = Spawn(weapon, WeaponAttachment ? *WeaponAttachment : Object()).Get<ProjectileWeapon>();
+    if (weapon)
+        CurrentWeapon =
+            Spawn(weapon, WeaponAttachment ? *WeaponAttachment : Object()).Get<ProjectileWeapon>();
 }

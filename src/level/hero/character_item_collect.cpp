@@ -9,7 +9,6 @@
 #include "kit/health/health.h"
 #include "level/hero/character_dead.h"
 #include "level/hero/character_effect_skill_pvp.h"
-#include "level/hero/character_jump_custom.h"
 #include "level/hero/hero_stats.h"
 #include "level/pickups/collectibles.h"
 #include "level/pickups/power_ups.h"
@@ -72,11 +71,7 @@ void CharacterItemCollect::OnTriggerEnter(Collider& other) {
     if (other.HasTag("TriggerMargnet")) MargnetItem::isHit = false;
     if (other.HasTag("BootCoinIn")) Coin::Speed = boostedCoinSpeed;
     if (other.HasTag("BootCoinOut")) Coin::Speed = coinSpeedAfterBoost;
-    if (other.HasTag("TriggerItemFly")) {
-        ItemPlayerFly::isHit = false;
-        DelayChongChong();
-        Get<CharacterJumpCustom>().JumpRestrictions = JumpRules::JumpBehavior::CanJumpAnywhere;
-    }
+    if (other.HasTag("TriggerItemFly")) ItemPlayerFly::EndFlight();
 }
 
 void CharacterItemCollect::DelayChongChong() { Get<CharacterDead>().ChongChong->SetActive(false); }

@@ -35,7 +35,8 @@ void CharacterJumpCustom::JumpStart(bool holdingDown) {
     const auto* activation = Find<CharacterButtonActivation>();
     if (!CanAct() || (activation && activation->StandsInZone())) return;
 
-    const JumpResult result = StartJump(state, controller->motion, *this, controller->parameters.gravity, holdingDown);
+    const JumpResult result =
+        StartJump(state, controller->motion, *this, controller->parameters.gravity, holdingDown);
     if (result != JumpResult::First && result != JumpResult::InTheAir) return;
     character->movement = Character::Movement::Jumping;
     Audio::Play(result == JumpResult::First ? jumpSound : airJumpSound);

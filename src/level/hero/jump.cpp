@@ -28,7 +28,8 @@ void Land(JumpState& jump, const JumpRules& rules) {
 
 }  // namespace
 
-JumpResult StartJump(JumpState& jump, Motion& motion, const JumpRules& rules, float gravity, bool holdingDown) {
+JumpResult StartJump(JumpState& jump, Motion& motion, const JumpRules& rules, float gravity,
+                     bool holdingDown) {
     if (motion.IsGrounded()) Land(jump, rules);
     if (!MayJump(jump, motion, rules) || motion.blockedAbove) return JumpResult::Refused;
     if (holdingDown && DropThroughFloor(motion, rules)) return JumpResult::Dropped;

@@ -41,7 +41,8 @@ struct JumpState {
 enum class JumpResult { Refused, Dropped, First, InTheAir };
 
 // The jump button went down.
-JumpResult StartJump(JumpState& jump, Motion& motion, const JumpRules& rules, float gravity, bool holdingDown);
+JumpResult StartJump(JumpState& jump, Motion& motion, const JumpRules& rules, float gravity,
+                     bool holdingDown);
 // False when the floor is not a one-way platform.
 bool DropThroughFloor(Motion& motion, const JumpRules& rules);
 // Once a frame, after the button has been dealt with and before the motion's step.

@@ -18,12 +18,13 @@ constexpr float tipDistance = 0.5f;
 }  // namespace
 
 void SwordHitSomething::Describe(Schema<SwordHitSomething>& schema) {
-    schema.Needs<Collider, DamageOnTouch, Projectile, SpriteRenderer>().Field("effectHit", &SwordHitSomething::effectHit);
+    schema.Needs<Collider, DamageOnTouch, Projectile, SpriteRenderer>().Field("effectHit",
+                                                                              &SwordHitSomething::effectHit);
 }
 
 void SwordHitSomething::OnEnable() {
     const MyProfile& profile = UtilsLocal::Cn->MyItem;
-    Get<SpriteRenderer>().sprite = Sprite(Numbered("Sword", profile.HeroSelect));
+    Get<SpriteRenderer>().sprite = Sprite::Named(Numbered("Sword", profile.HeroSelect));
     Get<DamageOnTouch>().DamageCaused = HeroStats::SwordDamage(profile);
     Get<Projectile>().speed = HeroStats::SwordSpeed(profile);
     Get<Collider>().SetEnabled(false);

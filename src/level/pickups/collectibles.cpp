@@ -17,7 +17,8 @@ namespace {
 
 constexpr float magnetReach = 6;
 constexpr auto restockTime = 3s;
-constexpr std::array swordClips{"Skill1", "Skill4", "Skill2", "Skill5", "Skill4", "Skill6", "Skill3", "Skill2"};
+constexpr std::array swordClips{"Skill1", "Skill4", "Skill2", "Skill5",
+                                "Skill4", "Skill6", "Skill3", "Skill2"};
 
 void FollowMagnet(SceneObject& item, float speed) {
     if (!MargnetItem::isHit) return;
@@ -28,7 +29,9 @@ void FollowMagnet(SceneObject& item, float speed) {
 
 }  // namespace
 
-void Coin::Describe(Schema<Coin>& schema) { schema.Extends<PickableItem>().Field("PointsToAdd", &Coin::PointsToAdd); }
+void Coin::Describe(Schema<Coin>& schema) {
+    schema.Extends<PickableItem>().Field("PointsToAdd", &Coin::PointsToAdd);
+}
 
 void Coin::OnFrame() { FollowMagnet(Object(), Speed); }
 
@@ -41,7 +44,9 @@ void StarItem::Describe(Schema<StarItem>& schema) {
 void StarItem::Pick(Character&) { Raise(GameItemsEvent{ItemsType::Star, starstoAdd}); }
 
 void SwordItem::Describe(Schema<SwordItem>& schema) {
-    schema.Extends<PickableItem>().Field("swordstoAdd", &SwordItem::swordstoAdd).Field("Speed", &SwordItem::Speed);
+    schema.Extends<PickableItem>()
+        .Field("swordstoAdd", &SwordItem::swordstoAdd)
+        .Field("Speed", &SwordItem::Speed);
 }
 
 void SwordItem::OnStart() {
@@ -52,7 +57,9 @@ void SwordItem::OnFrame() { FollowMagnet(Object(), Speed); }
 
 void SwordItem::Pick(Character&) { Raise(GameItemsEvent{ItemsType::Sword, swordstoAdd}); }
 
-void CoinManagers::Describe(Schema<CoinManagers>& schema) { schema.Field("effectCoins", &CoinManagers::effectCoins); }
+void CoinManagers::Describe(Schema<CoinManagers>& schema) {
+    schema.Field("effectCoins", &CoinManagers::effectCoins);
+}
 
 void CoinManagers::OnStart() {
     Object().tag = "Item";
@@ -92,6 +99,7 @@ Routine RandomBullet::RandomKnife() {
     for (;;) {
         co_await Wait(restockTime);
         for (const auto& pickup : listKnife) pickup->SetActive(true);
-        if (knife && !listPostPickKnife.empty()) knife->SetPosition(Random::Pick(listPostPickKnife)->Position());
+        if (knife && !listPostPickKnife.empty())
+            knife->SetPosition(Random::Pick(listPostPickKnife)->Position());
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/schema.h"
 #include "kit/effect.h"
-#include "kit/level/level_event.h"
+#include "kit/level/level_manager.h"
 #include "level/hero/character_item_collect.h"
 #include "level/hero/character_jump_custom.h"
 #include "world/combat/damage_on_touch.h"
@@ -16,10 +16,26 @@ void MargnetTrigger::OnTriggerEnter(Collider& other) {
 void ItemPlayerFly::Pick(Character& picker) {
     Instance = this;
     isHit = true;
-    picker.Get<CharacterJumpCustom>().JumpRestrictions = JumpRules::JumpBehavior::CanJumpAnywhereAnyNumberOfTimes;
+    picker.Get<CharacterJumpCustom>().JumpRestrictions =
+        JumpRules::JumpBehavior::CanJumpAnywhereAnyNumberOfTimes;
 }
 
-void ShieldItem::Describe(Schema<ShieldItem>& schema) { schema.Extends<PickableItem>().Needs<DamageOnTouch>(); }
+void ItemPlayerFly::EndFlight() {
+    const Character& hero = LevelManager::Instance().Player();
+    isHit = false;
+    hero.Get<CharacterItemCollect>().DelayChongChong();
+    hero.Get<CharacterJumpCustom>().JumpRestrictions = JumpRules::JumpBehavior::CanJumpAnywhere;
+}
+
+void ItemPlayerFly::OfferAgainAt(Vec2 position) {
+    EndFlight();
+    Object().SetPosition(position);
+    Object().SetActive(true);
+}
+
+void ShieldItem::Describe(Schema<ShieldItem>& schema) {
+    schema.Extends<PickableItem>().Needs<DamageOnTouch>();
+}
 
 void ShieldItem::Pick(Character& picker) {
     isCollectShield = true;

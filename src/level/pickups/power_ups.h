@@ -23,6 +23,10 @@ public:
     static inline Ref<ItemPlayerFly>& Instance = GameWide<Ref<ItemPlayerFly>>();
     static inline bool& isHit = GameWide(false);
 
+    static void EndFlight();
+    // Takes it off the hero and leaves it there.
+    void OfferAgainAt(Vec2 position);
+
     void OnCreate() override { Instance = this; }
 
 private:

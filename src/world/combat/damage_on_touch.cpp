@@ -45,7 +45,8 @@ void DamageOnTouch::ComputeVelocity() {
 }
 
 void DamageOnTouch::Colliding(Collider& other) {
-    if (!TargetLayerMask.Has(other.Object().layer) || std::ranges::count(ignored, Ref(other.Object())) > 0) return;
+    if (!TargetLayerMask.Has(other.Object().layer) || std::ranges::count(ignored, Ref(other.Object())) > 0)
+        return;
     auto* health = other.Find<Health>();
     if (!health) return SelfDamage(DamageTakenEveryTime + DamageTakenNonDamageable, nullptr);
     if (health->currentHealth > 0) OnCollideWithDamageable(*health);

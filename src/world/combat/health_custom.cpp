@@ -30,7 +30,8 @@ void HealthCustom::OnDepleted() {
 
 void HealthCustom::ShowDeath() {
     const Vec2 offset = Object().name == "WormPine" ? pineWormHead : Vec2{};
-    if (SceneObject* effect = ShowEffect(deathEffect, Position() + offset)) effect->SetScale(Object().Scale());
+    if (SceneObject* effect = ShowEffect(deathEffect, Position() + offset))
+        effect->SetScale(Object().Scale());
     if (coins && !IsArenaMatch()) Pool::Spawn(coins, Position() + posCoins);
     Raise(GameCustomEvent{GameCustomEventTypes::CoinWhenMonsterDead});
 }
