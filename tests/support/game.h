@@ -14,6 +14,8 @@
 #include "engine/storage/settings.h"
 #include "online/analytics.h"
 
+class Character;
+
 using StoredValues = std::vector<std::pair<std::string, SaveFile::Value>>;
 
 struct GameOptions {
@@ -61,6 +63,19 @@ public:
     Game& LoadFixture(std::string_view children);
     std::string Scene() const;
     SceneObject& Spawn(const Template& original, Vec2 position, std::string_view overrides = "{}");
+
+    // A story level, begun as from the world map, with the hero standing at its start.
+    Game& InLevel(int level);
+    // The same with a level of the test's own: a grid, after any legend lines. Cell (0, 0) is at its bottom
+    // left. The default is a floor 60 cells long whose top is at y = 1; the hero stands at x = 10.5.
+    Game& InRoom(std::string_view grid = {}, const std::string& scene = "Level 1",
+                 PlayMode mode = PlayMode::PlayNormal);
+    Character& Hero() const;
+    float HeroHealth() const;
+    // Puts the hero's centre there, at rest.
+    Game& Place(Vec2 position);
+    // Kills the hero, and waits for what the game offers then.
+    Game& Die();
 
     // These three take effect in the next frame.
     Game& Finger(int finger, Touch::Phase phase, Vec2 pixel);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+// A hint picture that fades in when the hero comes by, and out again after a while.
+class DialogFade : public Component {
+public:
+    static void Describe(Schema<DialogFade>& schema);
+
+    void ShowDialog();
+
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    Template tutsPrefabs;
+    Ref<SceneObject> root, tuts;
+    Vec2 positionInstance{};
+    Seconds timeDelay = 2s;
+};
