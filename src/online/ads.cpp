@@ -9,6 +9,11 @@ namespace {
 constexpr double secondsToFail = 1;
 }  // namespace
 
+const char* NameOf(AdEvent event) {
+    static constexpr const char* names[] = {"loaded", "failed to load", "opening", "started", "rewarded", "closed", "leaving the application"};
+    return names[static_cast<int>(event)];
+}
+
 void Ad::Load(std::string newUnit, const AdRequest&) {
     unit = std::move(newUnit);
     loaded = false;

@@ -9,6 +9,7 @@
 namespace online {
 
 enum class AdEvent { Loaded, FailedToLoad, Opening, Started, Rewarded, Closed, LeavingApplication };
+const char* NameOf(AdEvent event);
 
 // What a provider may choose an ad by. The built-in one has a single ad, and reads none of it.
 struct AdRequest {

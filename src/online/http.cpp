@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <list>
+#include <thread>
 
 #include "base/owned.h"
 #include "online/patience.h"
@@ -163,6 +164,15 @@ bool Http::ExpectsAnswer() const {
     const double now = wire::SteadySeconds();
     return std::ranges::any_of(session->jobs,
                                [&](const Job& job) { return job.easy && now - job.sentAt < promptAnswer; });
+}
+
+Transfer GetAndWait(std::string_view url) {
+    constexpr std::string_view afterScheme = "://";
+    const size_t pathAt = std::min(url.size(), url.find('/', url.find(afterScheme) + afterScheme.size()));
+    Http http(wire::ServerAddress::Parse(url.substr(0, pathAt)));
+    const auto transfer = http.Send({std::string(url.substr(pathAt))});
+    for (http.Poll(); !transfer->done; http.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return *transfer;
 }
 
 }  // namespace online

@@ -44,6 +44,8 @@ public:
     // Watch the transfer, or give a handler for its end.
     std::shared_ptr<const Transfer> Send(HttpRequest request, Handler onDone = {});
 
+    bool HasServer() const { return server.has_value(); }
+
     void Poll();
     void SetNetwork(bool on);
     // Whether a request was sent a moment ago that has not ended yet.
@@ -60,5 +62,8 @@ private:
     bool network = true;
     std::unique_ptr<Session> session;
 };
+
+// Any http or https address. It waits for the answer, so it has no place in a frame.
+Transfer GetAndWait(std::string_view url);
 
 }  // namespace online

@@ -1,0 +1,25 @@
+#include "engine/scene/schema.h"
+#include "services/ads/ad_card.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/rewarded_video.h"
+#include "services/content/asset_bundle_json.h"
+#include "services/content/download_asset_bundle.h"
+#include "services/content/download_scene.h"
+#include "services/content/manager_asset_bundle.h"
+#include "services/content/manager_level_json.h"
+#include "services/content/monster_id.h"
+#include "services/platform/dialog_leaderboard.h"
+#include "services/platform/facebook_manager_custom.h"
+#include "services/platform/leaderboard_manager_custom.h"
+#include "services/platform/push_manager.h"
+#include "services/settings/load_json.h"
+#include "services/settings/prompts.h"
+
+namespace {
+
+const Components<AdCard, AdsManager, RewardedVideo> ads;
+const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, ManagerAssetBundle, ManagerLevelJson, MonsterID> content;
+const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
+const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;
+
+}  // namespace

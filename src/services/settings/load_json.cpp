@@ -1,0 +1,62 @@
+#include "services/settings/load_json.h"
+
+#include "base/data.h"
+#include "base/log.h"
+#include "core/data/keys.h"
+#include "core/dialogs/dialog_manager.h"
+#include "engine/storage/settings.h"
+#include "services/content/document.h"
+#include "services/settings/player_keys.h"
+#include "services/settings/prompts.h"
+#include "services/settings/remote_settings.h"
+#include "wire/paths.h"
+
+namespace {
+
+std::string TextOf(const Data& value) { return value.IsNull() ? "" : value.TextForm(); }
+
+void StorePair(const Data& pair) {
+    const std::string name = TextOf(pair["name"]);
+    const std::string text = TextOf(pair["data"]);
+    if (IsPlayersOwnKey(name)) return Log::Warning("The remote settings may not set {}", Data(name).Json());
+    Settings::SetText(name, text);
+}
+
+int NewestVersion() {
+    const int code = RemoteSettings::Number(UtilsLocal::VersionCode);
+    return code <= INT16_MAX ? code : 0;
+}
+
+template <class Prompt>
+void Open() {
+    if (const Prompt* prompt = Prompt::Existing()) ShowDialogOf(*prompt);
+}
+
+}  // namespace
+
+Routine LoadJSON::Fetch() {
+    const auto transfer = RequestDocument(wire::paths::settings);
+    co_await WaitUntil([&] { return transfer->done; });
+    if (transfer->Succeeded()) ParserVersion(transfer->body);
+}
+
+void LoadJSON::ParserVersion(std::string_view document) {
+    try {
+        const Data root = Data::Parse(document, "the remote settings");
+        for (const Data& pair : root["info"].Elements()) StorePair(pair);
+    } catch (const DataError& error) {
+        return LogDownloadError(error.what());
+    }
+    isDone = true;
+    HandleData();
+}
+
+void LoadJSON::HandleData() {
+    if (RemoteSettings::IsOn(UtilsLocal::Maintaining)) {
+        Open<DialogMaintain>();
+    } else if (!DialogUpdate::isFirstTime && currentVersion < NewestVersion()) {
+        Open<DialogUpdate>();
+    }
+}
+
+bool LoadJSON::isValid(std::string_view address) { return online::GetAndWait(address).Succeeded(); }
