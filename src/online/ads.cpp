@@ -10,7 +10,8 @@ constexpr double secondsToFail = 1;
 }  // namespace
 
 const char* NameOf(AdEvent event) {
-    static constexpr const char* names[] = {"loaded", "failed to load", "opening", "started", "rewarded", "closed", "leaving the application"};
+    static constexpr const char* names[] = {
+        "loaded", "failed to load", "opening", "started", "rewarded", "closed", "leaving the application"};
     return names[static_cast<int>(event)];
 }
 

@@ -18,7 +18,9 @@
 namespace {
 
 const Components<AdCard, AdsManager, RewardedVideo> ads;
-const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, ManagerAssetBundle, ManagerLevelJson, MonsterID> content;
+const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, ManagerAssetBundle, ManagerLevelJson,
+                 MonsterID>
+    content;
 const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
 const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;
 

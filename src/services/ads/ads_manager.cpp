@@ -82,7 +82,8 @@ void AdsManager::OnInterstitialEvent(AdEvent event) {
     LogEvent("Interstitial", Provider().interstitial, event);
     const auto units = GetListPopup();
     if (event == AdEvent::Closed) RequestInterstitial(units.front());
-    if (event == AdEvent::FailedToLoad && countPopup + 1 < units.size()) RequestInterstitial(units[++countPopup]);
+    if (event == AdEvent::FailedToLoad && countPopup + 1 < units.size())
+        RequestInterstitial(units[++countPopup]);
 }
 
 bool AdsManager::IsRewardReady() const { return Provider().video.IsLoaded(); }

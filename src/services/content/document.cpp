@@ -15,7 +15,8 @@ constexpr size_t largestDocument = 64 * 1024;
 std::shared_ptr<const online::Transfer> RequestDocument(std::string path) {
     return online::Services::Current().http.Send({.path = std::move(path), .largestAnswer = largestDocument},
                                                  [](const online::Transfer& transfer) {
-                                                     if (!transfer.Succeeded()) LogDownloadError(transfer.error);
+                                                     if (!transfer.Succeeded())
+                                                         LogDownloadError(transfer.error);
                                                  });
 }
 

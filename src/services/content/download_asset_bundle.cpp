@@ -60,7 +60,8 @@ Routine DownloadAssetBundle::Download() {
     const Ref<AssetBundleJson> versions = AssetBundleJson::Instance();
     co_await WaitUntil([&] { return versions->hasEnded; });
     const int version = versions->VersionMainBundleServer;
-    if (!AssetBundleJson::isDone || !InternetConnection::Connected() || Settings::GetInt(storedVersion) >= version) {
+    if (!AssetBundleJson::isDone || !InternetConnection::Connected() ||
+        Settings::GetInt(storedVersion) >= version) {
         co_return Object().SetActive(false);
     }
 

@@ -28,7 +28,8 @@ void ManagerLevelJson::LoadGame() try {
     Log::Debug("The monster file lists {}", monsters.size());
     if (monsters.size() < fewestMonsters) return;
 
-    for (const auto& [id, x, y, z] : monsters) Spawn(fmt::format("Monsters/Monster{}", id), Vec2(x, y)).depth = z;
+    for (const auto& [id, x, y, z] : monsters)
+        Spawn(fmt::format("Monsters/Monster{}", id), Vec2(x, y)).depth = z;
 } catch (const DataError& error) {
     Log::Warning("{}", error.what());
 }
@@ -37,7 +38,9 @@ std::string ManagerLevelJson::LoadData() {
     ListMonsters file;
     for (const SceneObject* enemy : FindTagged("Enemies")) {
         const auto* kind = enemy->Find<MonsterID>();
-        if (kind) file.listmonsters.push_back({kind->ID, enemy->Position().x, enemy->Position().y, enemy->WorldDepth()});
+        if (kind)
+            file.listmonsters.push_back(
+                {kind->ID, enemy->Position().x, enemy->Position().y, enemy->WorldDepth()});
     }
     return file.Json();
 }

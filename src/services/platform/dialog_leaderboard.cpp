@@ -30,7 +30,8 @@ void DialogLeaderboard::Open() {
     list->Content().DestroyChildren();
     textStatus->SetText("Loading...");
     GameServices().LoadTop(rowsShown, Guard([this](const online::Answer<std::vector<wire::Score>>& top) {
-                               top ? ShowList(*top) : textStatus->SetText("Network error, please check again!");
+                               top ? ShowList(*top)
+                                   : textStatus->SetText("Network error, please check again!");
                            }));
     GameServices().LoadOwnScore(Guard([this](const online::Answer<wire::Score>& own) {
         if (own) ShowOwn(*own);
