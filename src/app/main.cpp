@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "base/folders.h"
 #include "base/log.h"
+#include "engine/audio/audio_output.h"
 #include "engine/render/screen.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
@@ -16,10 +17,11 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverText
         serverText.empty() ? installation.online.server : online::ServerAddress::Parse(serverText);
     if (!server) throw std::runtime_error("--server takes HOST:PORT, not " + serverText);
 
-    Application game(
-        installation,
-        {.seed = std::random_device()(), .device = {.dataFolder = dataFolder, .openLink = OpenInBrowser}},
-        server);
+    Application game(installation,
+                     {.seed = std::random_device()(),
+                      .device = {.dataFolder = dataFolder, .openLink = OpenInBrowser},
+                      .audio = OpenSpeakers()},
+                     server);
     Window window("Quillbrook", Screen::designSize);
     RunInWindow(window, [&game] { game.Frame(); });
 }

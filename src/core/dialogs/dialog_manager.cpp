@@ -25,6 +25,7 @@ void DialogManager::Describe(Schema<DialogManager>& schema) {
         .Field("delay", &DialogManager::delay)
         .Field("isEscape", &DialogManager::isEscape)
         .Field("sound", &DialogManager::sound)
+        .Field("onExit", &DialogManager::onExit)
         .Handler("ShowDialog", &DialogManager::ShowDialog)
         .Handler("ExitDialog", &DialogManager::ExitDialog);
 }
@@ -71,4 +72,5 @@ void DialogManager::ExitDialog() {
         if (Object().name == levelStartDialog) OpenDialogs::mapClicks = 0;
     }
     if (openCount == 0) TellWorldMap(MapDrag::Free);
+    onExit();
 }

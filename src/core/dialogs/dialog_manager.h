@@ -2,6 +2,7 @@
 
 #include "core/dialogs/open_dialogs.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/action.h"
 
 // Makes its object a pop-up: hidden at first, it springs open over a dimmed backdrop and closes at once.
 class DialogManager : public Singleton<DialogManager> {
@@ -15,6 +16,8 @@ public:
     // The back key closes it.
     bool isEscape = true;
     Sound sound = "Popup";
+    // However it is closed: by a button, by the back key or by code.
+    Action onExit;
 
     void ShowDialog();
     void ExitDialog();
