@@ -11,7 +11,7 @@ public:
     const Bitmap& Picture() const { return target.Picture(); }
     int DrawCalls() const { return renderer.DrawCalls(); }
     // Throws when the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const { target.SavePng(file); }
+    void SavePng(const std::filesystem::path& file) const { ::SavePng(Picture(), file); }
 
 private:
     SoftwareTarget target;

@@ -108,7 +108,7 @@ void SoftwareTarget::Show(glm::ivec2 size, Color background, std::span<const Bat
     }
 }
 
-void SoftwareTarget::SavePng(const std::filesystem::path& file) const {
+void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
     const Owned<SDL_Surface, SDL_FreeSurface> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_XRGB8888));

@@ -12,9 +12,10 @@ public:
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
 
     const Bitmap& Picture() const { return picture; }
-    // Throws when the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const;
 
 private:
     Bitmap picture;
 };
+
+// Throws when the file cannot be written.
+void SavePng(const Bitmap& picture, const std::filesystem::path& file);

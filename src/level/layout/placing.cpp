@@ -40,6 +40,13 @@ Vec2 PositionIn(const CellBox& cells, const LegendEntry& entry) {
     return Vec2(cells.x, cells.y) + Vec2(cells.width, cells.height) * Vec2(0.5f, up) + Vec2(0, entry.raise);
 }
 
+// JSON, except that a word needs no quotes.
+Data ParseValue(const std::string& text, const Excerpt& origin) {
+    const bool isWord = std::isalpha(static_cast<unsigned char>(text[0])) && text != "true" &&
+                        text != "false" && text != "null";
+    return Data::Parse(isWord ? '"' + text + '"' : text, origin.Where());
+}
+
 // "Child/Component.field", or any shorter form of it, as a scene file would say it.
 Data Override(std::string_view key, Data value) {
     if (const auto slash = key.rfind('/'); slash != std::string_view::npos) {
@@ -56,8 +63,7 @@ void Place(PlacedThing thing, const LegendEntry& entry, LevelLayout& layout) {
     thing.templateName = FillIn(entry.templateName.text, thing, layout);
     thing.flipped = entry.flipped;
     for (const auto& [key, value] : entry.fields)
-        thing.overrides.Merge(
-            Override(key.text, Data::Parse(FillIn(value.text, thing, layout), value.Where())));
+        thing.overrides.Merge(Override(key.text, ParseValue(FillIn(value.text, thing, layout), value)));
     layout.things.push_back(std::move(thing));
 }
 

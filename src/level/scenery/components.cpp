@@ -1,0 +1,11 @@
+#include "engine/scene/schema.h"
+#include "level/scenery/backdrop.h"
+#include "level/scenery/backgrounds.h"
+#include "level/scenery/patchwork.h"
+#include "level/scenery/scenery.h"
+#include "level/scenery/trimmings.h"
+
+const Components<Scenery, Backdrop, Motes, Patchwork, FalseGround, TerrainStrip> scenery;
+const Components<ResolutionScale, ManagerTerrain, SpawnBackground, BackgroundManager> backgrounds;
+const Components<DisableSpriteRenderer, PositionPlatform, CameraMove, DistanceManager, ParticleManager>
+    trimmings;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/auto_singleton.h"
+#include "engine/scene/template.h"
+
+// Small behaviours for the things that stand about in a scene.
+
+class DisableSpriteRenderer : public Component {
+public:
+    void OnStart() override;
+};
+
+// Sets a platform back, behind whoever stands on it.
+class PositionPlatform : public Component {
+public:
+    void OnStart() override;
+};
+
+// Drifts a little towards the pointer.
+class CameraMove : public Component {
+public:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    Vec2 startPos{};
+};
+
+// Shows its particles only while the hero is near.
+class DistanceManager : public Component {
+public:
+    static void Describe(Schema<DistanceManager>& schema);
+    void OnStart() override;
+
+    float GetDistanceToPlayer() const;
+
+private:
+    Ref<SceneObject> player, particles;
+    float Distance = 0;
+};
+
+enum class ParticlesType { parPlayer, parCoins, parDead, parWater };
+
+class ParticleManager : public AutoSingleton<ParticleManager> {
+public:
+    static void Describe(Schema<ParticleManager>& schema);
+
+    void SpawnParticles(ParticlesType type, const SceneObject& at) const;
+
+private:
+    Template objParWater, objParDead;
+};
