@@ -28,9 +28,6 @@ class ButtonManager : public Component {
 public:
     static void Describe(Schema<ButtonManager>& schema);
 
-    static void ButtonRate();
-    static void ButtonFacebook();
-
     void OnStart() override;
 
 private:

@@ -1,0 +1,7 @@
+#include "engine/scene/schema.h"
+#include "meta/counters/counters.h"
+#include "meta/counters/gold_received_popup.h"
+
+namespace {
+const Components<ButtonGem, ButtonGold, ButtonMaterials, ButtonStars, GoldReceivedPopup> counters;
+}

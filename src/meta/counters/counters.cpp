@@ -1,0 +1,61 @@
+#include "meta/counters/counters.h"
+
+#include "core/data/keys.h"
+#include "engine/scene/schema.h"
+#include "engine/storage/settings.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+constexpr float popScale = 1.2f;
+constexpr auto popTime = 0.3s;
+
+template <class Counter>
+void RefreshAndPopAll() {
+    for (Counter* counter : FindAll<Counter>()) {
+        counter->Refresh();
+        counter->ShowEffect();
+    }
+}
+
+}  // namespace
+
+void StoredCounter::Refresh() { label->SetText(Settings::GetInt(key)); }
+
+void StoredCounter::ShowEffect() {
+    Animate(label->Object(), popTime).ScaleTo(popScale).Eased(Ease::InOutBounce).Then([this] {
+        Animate(label->Object(), popTime).ScaleTo(1);
+    });
+}
+
+ButtonGold::ButtonGold() : Singleton(UtilsLocal::SUM_COINS) {}
+
+void ButtonGold::Describe(Schema<ButtonGold>& schema) {
+    schema.Required("textGold", &ButtonGold::label).Handler("UpdateCoins", &ButtonGold::UpdateCoins);
+}
+
+void ButtonGold::UpdateAll() { RefreshAndPopAll<ButtonGold>(); }
+
+ButtonMaterials::ButtonMaterials() : Singleton(UtilsLocal::MATERIAL_UPDATE) {}
+
+void ButtonMaterials::Describe(Schema<ButtonMaterials>& schema) {
+    schema.Required("textMaterials", &ButtonMaterials::label);
+}
+
+void ButtonMaterials::UpdateAll() { RefreshAndPopAll<ButtonMaterials>(); }
+
+ButtonGem::ButtonGem() : Singleton(UtilsLocal::SUM_GEMS) {}
+
+void ButtonGem::Describe(Schema<ButtonGem>& schema) { schema.Required("textGold", &ButtonGem::label); }
+
+void ButtonStars::Describe(Schema<ButtonStars>& schema) {
+    schema.Field("textStars", &ButtonStars::textStars).Shown("numberStar", &ButtonStars::numberStar);
+}
+
+void ButtonStars::LoadStars() {
+    numberStar = 0;
+    for (int level = 1; level < Settings::GetInt(UtilsLocal::LEVELLAST); ++level)
+        numberStar += Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
+    if (textStars) textStars->SetText(numberStar);
+}
