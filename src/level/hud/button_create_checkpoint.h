@@ -13,7 +13,6 @@ public:
 
     static void Describe(Schema<ButtonCreateCheckpoint>& schema);
     void OnStart() override;
-    void OnDisable() override { PressedOut(); }
 
     void ButtonPressed();
     void PressedOut();

@@ -37,7 +37,7 @@ private:
     Routine CelebrateStar(int index);
 
     Ref<Label> swordText, coinsText;
-    Ref<SceneObject> buttonShotKnife, arrows, buttons;
+    Ref<SceneObject> buttonShotKnife, arrows, buttons, starPanel;
     StarRow listStars, listStarsHighLight, listStarsSmall;
     std::vector<int> listLevelBoss;
 };

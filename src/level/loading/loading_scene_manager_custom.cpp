@@ -1,0 +1,8 @@
+#include "level/loading/loading_scene_manager_custom.h"
+
+#include "engine/ui/label.h"
+
+Routine LoadingSceneManagerCustom::LoadAsynchronously() {
+    if (LoadingText) LoadingText->SetText(loadingTextValue);
+    return LoadingSceneManager::LoadAsynchronously();
+}
