@@ -9,6 +9,10 @@ const Components<Boot> app;
 const ComponentsWithoutBehaviour namesOnly{
     "ButtonAnalytics", "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
     "LevelChallenge",  "TweenGame",   "ItemManager", "SkillPlayerMananger",
+    "ItemManager",
+    "SkillPlayerMananger",
+    "MovingOneWayPlatformFix",
+    "OneWayPlatformSwipe",
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/monsters/shooter.h"
+
+// Lobs nuts the way it faces while the hero is about.
+class Squirrel : public Shooter {
+public:
+    static void Describe(Schema<Squirrel>& schema);
+
+    void OnStart() override { Run(Cycle()); }
+
+private:
+    Routine Cycle();
+};

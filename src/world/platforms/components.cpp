@@ -1,0 +1,4 @@
+#include "engine/scene/schema.h"
+#include "world/platforms/platforms.h"
+
+const Components<PlatformBlink, PlatformTween, MovingPlatformResetPosition> platforms;
