@@ -7,8 +7,15 @@ const Components<Boot> app;
 
 // Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
 const ComponentsWithoutBehaviour namesOnly{
-    "ButtonAnalytics", "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
-    "LevelChallenge",  "TweenGame",   "ItemManager", "SkillPlayerMananger",
+    "ButtonAnalytics",
+    "ButtonInbox",
+    "ButtonPause",
+    "DialogLoading",
+    "IgnoreUiRaycastWhenInactive",
+    "LevelChallenge",
+    "TweenGame",
+    "ItemManager",
+    "SkillPlayerMananger",
     "ItemManager",
     "SkillPlayerMananger",
     "MovingOneWayPlatformFix",

@@ -15,11 +15,14 @@ void EnemyFlyPath::OnFrame() {
     PathMovement::OnFrame();
 
     const int next = NextPoint();
-    const bool turnsHere = !ListFlipPoint.empty() && (next == 1 || std::ranges::count(ListFlipPoint, next) > 0);
+    const bool turnsHere =
+        !ListFlipPoint.empty() && (next == 1 || std::ranges::count(ListFlipPoint, next) > 0);
     if (turnsHere && std::exchange(currentIndexTemp, next - 1) != next - 1) Turn();
 
     const float travel = Object().LocalPosition().x - before;
     if (facesTravel && travel != 0) Object().SetScaleX(std::copysign(Object().Scale().x, -travel));
 }
 
-void EnemyFlyPath::Turn() { Object().SetScale(Object().Scale() * Vec2{FlipX ? -1 : 1, FlipY && !FlipX ? -1 : 1}); }
+void EnemyFlyPath::Turn() {
+    Object().SetScale(Object().Scale() * Vec2{FlipX ? -1 : 1, FlipY && !FlipX ? -1 : 1});
+}

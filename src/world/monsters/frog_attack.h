@@ -17,8 +17,8 @@ private:
     Ref<SceneObject> Tongue;
 };
 
-// Lashes out and back while it is switched on, in time with the frog's attack clip. It waits for the throat to
-// swell first, which is the hero's warning.
+// Lashes out and back while it is switched on, in time with the frog's attack clip. It waits for the throat
+// to swell first, which is the hero's warning.
 class FrogTongue : public Component {
 public:
     static void Describe(Schema<FrogTongue>& schema);

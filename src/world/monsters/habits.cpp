@@ -24,7 +24,8 @@ void FixVelocityMonster::OnTriggerStay(Collider& other) {
 }
 
 void FixVelocityMonster::OnTriggerExit(Collider& other) {
-    if (other.HasTag("FixColliderPlayer")) Get<CharacterController>().parameters.maxVelocity.y = lowWalkerFallSpeed;
+    if (other.HasTag("FixColliderPlayer"))
+        Get<CharacterController>().parameters.maxVelocity.y = lowWalkerFallSpeed;
 }
 
 void SoundMonsters::Describe(Schema<SoundMonsters>& schema) {

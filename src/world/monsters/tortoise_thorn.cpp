@@ -12,7 +12,9 @@ constexpr auto thornTime = 2s;
 }  // namespace
 
 void TortoiseThorn::Describe(Schema<TortoiseThorn>& schema) {
-    schema.Needs<Rig, BoxCollider>().Required("thorns", &TortoiseThorn::thorns).Field("sound", &TortoiseThorn::sound);
+    schema.Needs<Rig, BoxCollider>()
+        .Required("thorns", &TortoiseThorn::thorns)
+        .Field("sound", &TortoiseThorn::sound);
 }
 
 Routine TortoiseThorn::Cycle() {

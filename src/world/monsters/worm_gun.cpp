@@ -11,7 +11,8 @@ constexpr float walkSpeed = 2;
 }  // namespace
 
 void WormGun::Describe(Schema<WormGun>& schema) {
-    schema.Extends<SightedShooter>().Needs<HorizontalMovement, Rig>().Field("numberBullet", &WormGun::numberBullet);
+    schema.Extends<SightedShooter>().Needs<HorizontalMovement, Rig>().Field("numberBullet",
+                                                                            &WormGun::numberBullet);
 }
 
 Routine WormGun::Cycle() {

@@ -3,7 +3,8 @@
 #include "engine/scene/schema.h"
 
 void AutoRateCustom::Describe(Schema<AutoRateCustom>& schema) {
-    schema.Field("RotationSpeed", &AutoRateCustom::RotationSpeed).Field("timeDelay", &AutoRateCustom::timeDelay);
+    schema.Field("RotationSpeed", &AutoRateCustom::RotationSpeed)
+        .Field("timeDelay", &AutoRateCustom::timeDelay);
 }
 
 Routine AutoRateCustom::AutoRotate() {

@@ -4,4 +4,5 @@
 #include "world/props/doors.h"
 #include "world/props/jumper_custom.h"
 
-const Components<BoxBreak, BoxChallegen, BoxJump, JumperCustom, MagicDoor, MagicDoorIn, Door, AutoRateCustom> props;
+const Components<BoxBreak, BoxChallegen, BoxJump, JumperCustom, MagicDoor, MagicDoorIn, Door, AutoRateCustom>
+    props;

@@ -34,11 +34,13 @@ void MagicDoor::Describe(Schema<MagicDoor>& schema) { schema.Field("effect", &Ma
 
 void MagicDoor::OnStart() {
     const auto* passage = std::ranges::find(passages, Object().name, &Passage::from);
-    if (passage == std::end(passages)) throw DataError(Object().Path() + ": a portal is named Door1 to Door4");
+    if (passage == std::end(passages))
+        throw DataError(Object().Path() + ": a portal is named Door1 to Door4");
     const auto namesakes = PortalsNamed(passage->from);
     const auto partners = PortalsNamed(passage->to);
     const auto place = std::size_t(std::ranges::find(namesakes, this) - namesakes.begin());
-    if (place >= partners.size()) throw DataError(Object().Path() + ": there is no " + std::string(passage->to));
+    if (place >= partners.size())
+        throw DataError(Object().Path() + ": there is no " + std::string(passage->to));
     partner = partners[place];
     exitOffset = {passage->sidestep, 0};
 }

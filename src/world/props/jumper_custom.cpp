@@ -24,7 +24,7 @@ void JumperCustom::OnTriggerStay(Collider& other) {
 
     controller->parameters.maxVelocity.y = thrownSpeedLimit;
     limitReturn.Stop();
-    limitReturn =
-        controller->After(throwTime, [controller] { controller->parameters.maxVelocity.y = usualSpeedLimit; });
+    limitReturn = controller->After(throwTime,
+                                    [controller] { controller->parameters.maxVelocity.y = usualSpeedLimit; });
     controller->SetVerticalForce(LaunchVelocity(JumpPlatformBoost, controller->parameters.gravity));
 }
