@@ -66,8 +66,8 @@ public:
 
     // A story level, begun as from the world map, with the hero standing at its start.
     Game& InLevel(int level);
-    // The same with a level of the test's own: a grid, after any legend lines. Cell (0, 0) is at its bottom
-    // left. The default is a floor 60 cells long whose top is at y = 1; the hero stands at x = 10.5.
+    // The same with a level of the test's own: a grid, after any legend lines. It begins at x = 0, with its
+    // first floor at y = 0. The default is a plain floor 60 cells long, on which the hero stands at x = 10.5.
     Game& InRoom(std::string_view grid = {}, const std::string& scene = "Level 1",
                  PlayMode mode = PlayMode::PlayNormal);
     Character& Hero() const;

@@ -129,6 +129,7 @@ const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
     {"touch",
      [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
     {"key", [](Game& game, Arguments given) { game.Key(given[0].Text(), given[1].Flag()); }},
+    {"place", [](Game& game, Arguments given) { game.Place(given.Point(0)); }},
     {"spawn", [](Game& game, Arguments given) { game.Spawn(given[0].Text(), given.Point(1)); }},
     {"network", [](Game& game, Arguments given) { game.Network(given[0].Flag()); }},
     {"clock", [](Game& game, Arguments given) { game.SetClock(given[0].Text()); }},

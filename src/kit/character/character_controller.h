@@ -25,7 +25,7 @@ public:
     void AddForce(Vec2 force) { SetForce(motion.velocity + force); }
     void SetHorizontalForce(float force) { motion.velocity.x = force; }
     void SetVerticalForce(float force) { SetForce({motion.velocity.x, force}); }
-    // Back to those that the scene gave it.
+    const MotionParameters& SceneParameters() const { return sceneParameters; }
     void ResetParameters() { parameters = sceneParameters; }
     // Puts it there, at rest.
     void Teleport(Vec2 position);

@@ -59,7 +59,7 @@ void CheckPointPlus::EnableEffectRevive() {
     After(shieldTime, [this] { shield->SetActive(false); });
 }
 
-void CheckPointPlus::HandlePopup() {}
+void CheckPointPlus::HandlePopup() { ManagerIngame::Instance().ResetControl(); }
 
 void TutorialCheckpoint::Describe(Schema<TutorialCheckpoint>& schema) {
     schema.Field("listTuts", &TutorialCheckpoint::listTuts);

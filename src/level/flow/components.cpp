@@ -4,4 +4,5 @@
 #include "level/flow/level_manager_custom.h"
 #include "level/flow/victory_point.h"
 
-const Components<LevelManagerCustom, CheckPointPlus, TutorialCheckpoint, VictoryPoint> flow;
+const Components<GameManagerCustom, LevelManagerCustom, CheckPointPlus, TutorialCheckpoint, VictoryPoint>
+    flow;
