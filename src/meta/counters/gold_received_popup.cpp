@@ -43,5 +43,6 @@ void GoldReceivedPopup::GetFreeVideo() {
 
 void GoldReceivedPopup::Finish() {
     shadown->SetActive(false);
+    if (GUIManagerCustom* hud = GUIManagerCustom::Existing()) hud->ShowEffect();
     ButtonGold::UpdateAll();
 }

@@ -30,7 +30,8 @@ void Test::Describe(Schema<Test>& schema) {
     schema.Field("StartDialog", &Test::StartDialog)
         .Field("MissionType", &Test::MissionType)
         .Field("image", &Test::image)
-        .Handler("ShowStart", &Test::ShowStart);
+        .Handler("ShowStart", &Test::ShowStart)
+        .Handler("OnClickUpdateMission", &Test::OnClickUpdateMission);
 }
 
 void Test::ShowStart() { Animate(*StartDialog, slideTime).MoveXTo(0).Eased(Ease::Spring); }

@@ -91,6 +91,8 @@ void WorldMapManager::OnStart() {
     GameManagerCustom::numberDeadByBoss = 0;
     ItemPlayerFly::isHit = MargnetItem::isHit = ShieldItem::isCollectShield = false;
 
+    const DialogBossSpirit* golems = DialogBossSpirit::Existing();
+    if (golems && DialogBossSpirit::isLoadBossChallengeMode) ShowDialogOf(*golems);
     Run(DialogTutorialsArena::Instance().ShowTutorials());
     boosterChecks();
 

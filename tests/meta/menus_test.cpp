@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "core/dialogs/dialog_manager.h"
+#include "engine/audio/audio_output.h"
+#include "engine/device/device.h"
+#include "engine/ui/toggle.h"
+#include "meta/counters/gold_received_popup.h"
+#include "meta/navigation/quit_game.h"
+#include "services/settings/load_json.h"
+#include "support/game.h"
+
+namespace {
+
+TEST(BackKey, ClosesOnePopUpEachHalfSecondThenLeavesTheMapAndAsksBeforeQuitting) {
+    auto game = Launch().Load("WorldMap");
+    for (const char* name : {"LevelDialog", "RateDialog", "SettingsDialog", "MessagesDialog"})
+        FindObject(name)->Get<DialogManager>().ShowDialog();
+    game.Press("Escape", 1.2s).Run(1s);
+    EXPECT_THAT(OpenDialogs::backKeyList, testing::ElementsAre(FindObject("LevelDialog")));
+
+    EXPECT_EQ(game.Press("B").Run(1s).Scene(), "WorldMap");
+    EXPECT_EQ(game.Press("Escape").Run(1s).Scene(), "Menu");
+    EXPECT_FALSE(game.Shows<DialogExitGame>());
+
+    game.Press("Escape", 1s);
+    EXPECT_EQ(ManagerClickDialog::Instance().countClick, 1);
+    EXPECT_FALSE(Device::WantsToQuit());
+    game.Tap("DialogExitGame.ButtonQuitGame");
+    EXPECT_TRUE(Device::WantsToQuit());
+}
+
+TEST(SoundSwitches, TheDialogAndTheHomeButtonShareThemAcrossLaunches) {
+    auto game = Launch().Load("WorldMap").Tap("Settings").Run(1s);
+    EXPECT_EQ(game.Heard().AudibleMusic(), "MusicMap");
+    game.Tap("DialogSetting.ButtonMusic")
+        .Tap("DialogSetting.ButtonSound")
+        .Tap("ControlManagers.SwitchJoystick");
+    EXPECT_EQ(game.Heard().AudibleMusic(), "");
+    EXPECT_EQ(game.Stored<int>("ControlMode"), 2);
+
+    game.Relaunch().Tap("ButtonSetting.ButtonToggle").Run(0.5s);
+    EXPECT_EQ(game.Heard().AudibleMusic(), "");
+    EXPECT_FALSE(FindObject("MusicSwitch")->Get<Toggle>().IsOn());
+    game.Tap("ButtonSetting.ButtonMusic");
+    EXPECT_EQ(game.Heard().AudibleMusic(), "MusicMenu");
+    EXPECT_EQ(game.Stored<int>("Music"), 0);
+    EXPECT_EQ(game.Stored<int>("Sound"), 1);
+
+    game.Tap("ButtonSetting.ButtonToggle").Run(0.5s);
+    EXPECT_FALSE(game.FindButton("ButtonSetting.ButtonMusic"));
+}
+
+TEST(SoundSwitches, ASlidingListStacksItsItemsAndPutsThemAway) {
+    auto game = Launch().LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
+        "Shade": {}, "A": {}, "B": {}, "C": {},
+        "List": {"extends": "Gui/Switch", "$onChange": "ToggleSoundManager.ButtonToggle", "Toggle": {"isOn": true},
+                 "ToggleSoundManager": {"bgShadown": "Shade", "listItems": ["A", "B", "C"]}}}}})");
+    game.Tap("List").Run(0.5s);
+    EXPECT_EQ(FindObject("A")->Position().y, -50);
+    EXPECT_EQ(FindObject("C")->Position().y, -190);
+    game.Tap("List").Run(0.5s);
+    EXPECT_FALSE(FindObject("C")->IsActive() || FindObject("Shade")->IsActive());
+}
+
+TEST(Messages, TheBadgeShowsUntilTheNewestIsOpened) {
+    auto game =
+        Launch({{"MessagesNotif", "3"}, {"MessagesNotifLocal", 2}, {"MessagesContentNotif", "Hello"}});
+    const auto showsBadge = [&] {
+        game.Load("WorldMap");
+        LoadJSON::isDone = true;
+        game.Frames(2);
+        return FindObject("Messages/Badge")->IsActive();
+    };
+    EXPECT_TRUE(showsBadge());
+    EXPECT_TRUE(game.Tap("ButtonMessages.ButtonClick").Run(1s).Reads("Hello"));
+    EXPECT_FALSE(showsBadge());
+
+    game.Set("MessagesNotif", "many");
+    EXPECT_FALSE(showsBadge());
+    EXPECT_EQ(game.Tap("ButtonMessages.ButtonClick").Stored<int>("MessagesNotifLocal"), 3);
+}
+
+TEST(Counters, GoldFromAVideoReachesTheCounterWhenItsPopUpHasGone) {
+    auto game = Launch({{"SumCoins", 700}}).Load("WorldMap").Set("SumCoins", 800);
+    GoldReceivedPopup::Instance().GetFreeVideo();
+    EXPECT_TRUE(game.Run(2s).Reads("100"));
+    EXPECT_TRUE(game.Reads("700"));
+    EXPECT_FALSE(game.FindButton("Settings"));
+
+    EXPECT_TRUE(game.Run(1.2s).Reads("800"));
+    EXPECT_TRUE(game.FindButton("Settings"));
+}
+
+TEST(MapButtons, DailyMissionsWaitForLevelSixteen) {
+    for (int level : {15, 16}) {
+        auto game = Launch({{"LevelLast", level}}).Load("WorldMap").Tap("ButtonEvent.OnClickDailyMission");
+        EXPECT_EQ(game.Run(1s).Reads("Completed Level 15"), level == 15);
+    }
+}
+
+}  // namespace

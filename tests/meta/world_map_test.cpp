@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "core/dialogs/dialog_manager.h"
+#include "engine/device/device.h"
+#include "engine/ui/scroll_list.h"
+#include "kit/map/map_progress.h"
+#include "meta/map/dialog_quest.h"
+#include "meta/map/dialog_rate_game.h"
+#include "meta/map/dialog_tutorials_arena.h"
+#include "meta/map/world_map_manager.h"
+#include "support/game.h"
+
+namespace {
+
+constexpr auto marker = "DialogQuest.ShowQuest";
+constexpr auto start = "DialogQuest.ButtonStart";
+
+Game OnMapAt(int level, StoredValues stored = {}) {
+    stored.emplace_back("LevelLast", level);
+    return Launch(stored).Load("WorldMap");
+}
+
+Game& BackFromWinning(Game& game, int level) {
+    game.Set("LevelSelect", level);
+    WorldMapManager::isWin = true;
+    return game.Load("WorldMap").Run(2s);
+}
+
+bool Reaches(Game& game, const std::string& scene) {
+    return game.RunUntil([&] { return game.Scene() == scene; }, 3s);
+}
+
+TEST(WorldMap, ANewPlayerGoesFromTheHomeScreenThroughTheStoryIntoLevelOne) {
+    auto game = Launch().Tap("ButtonPlayMenu.LoadScene");
+    ASSERT_TRUE(Reaches(game, "WorldMap"));
+    EXPECT_EQ(game.Stored<int>("LevelLast"), 1);
+    EXPECT_FALSE(game.FindButton(marker, 2)->enabled);
+
+    EXPECT_TRUE(game.Tap(marker, 1).Run(1s).Reads("Level 1"));
+    ASSERT_TRUE(Reaches(game.Tap(start), "Level 1"));
+    EXPECT_EQ(game.Stored<int>("LevelSelect"), 1);
+
+    EXPECT_FALSE(game.Run(8.5s).FindButton("IntroDialog.ButtonNextStory"));
+    EXPECT_TRUE(game.Run(1s).Tap("IntroDialog.ButtonNextStory").Run(9.5s).Reads("Once upon a time"));
+    EXPECT_FALSE(game.Run(1s).Reads("Once upon a time"));
+    EXPECT_FALSE(game.Load("Level 2").Run(1s).Reads("Once upon a time"));
+}
+
+TEST(WorldMap, TheKeyboardAloneStartsTheCurrentLevelAndSkipsTheStory) {
+    auto game = Launch().Press("Return");
+    ASSERT_TRUE(Reaches(game, "WorldMap"));
+    ASSERT_TRUE(Reaches(game.Press("Return").Run(1s).Press("Return"), "Level 1"));
+
+    EXPECT_FALSE(game.Run(1s).Press("Escape").Run(1s).Reads("Once upon a time"));
+    EXPECT_FALSE(DialogQuest::isLoadLevel1);
+    EXPECT_EQ(game.Scene(), "Level 1");
+}
+
+TEST(WorldMap, OpensCentredOnTheCurrentLevelWithTheEarlierOnesOpen) {
+    for (int level : {10, 21, 100, 168}) {
+        auto game = OnMapAt(level, {{"StarLevel3", 2}});
+        EXPECT_NEAR(game.FindButton(marker, level).value().pixel.x, 640, 1) << level;
+        EXPECT_TRUE(game.FindButton(marker, level - 1).value().enabled);
+        EXPECT_FALSE(game.FindButton(marker, level + 1).value().enabled);
+        EXPECT_EQ(MapProgress::Stars("Level3"), 2);
+    }
+    EXPECT_TRUE(OnMapAt(176).FindButton(marker, 175).value().enabled);
+}
+
+TEST(WorldMap, StandsStillUntilItsLastPopUpCloses) {
+    auto game = OnMapAt(10);
+    const ScrollList& map = FindObject("Map")->Get<ScrollList>();
+    game.Tap(marker, 10);
+    FindObject("SettingsDialog")->Get<DialogManager>().ShowDialog();
+    EXPECT_FALSE(game.Run(1s).Press("Escape").Run(1s).Reads("Music"));
+    EXPECT_FALSE(map.IsUsable());
+
+    game.Tap("Close").Run(0.3s);
+    const float before = map.Offset();
+    const Vec2 onMarker = game.FindButton(marker, 10)->pixel;
+    game.Drag(onMarker, onMarker - Vec2(300, 0));
+    EXPECT_NEAR(map.Offset(), before + 300, 25);
+    EXPECT_FALSE(game.Shows<DialogQuest>());
+    EXPECT_TRUE(game.FindButton(marker, 10)->enabled);
+}
+
+TEST(LevelDialog, AStarGateHoldsItsLevelBackUntilThePlayerHasEnough) {
+    struct Case {
+        int level, stars;
+        std::string demand;
+    };
+    for (const auto& [level, stars, demand] :
+         {Case{21, 49, "Earn 50"}, {21, 50, ""}, {41, 99, "Earn 100"}, {22, 0, ""}}) {
+        StoredValues stored{{"StarLevel" + std::to_string(level), 3}};
+        for (int left = stars, each = 1; left > 0; left -= 3)
+            stored.emplace_back("StarLevel" + std::to_string(each++), std::min(left, 3));
+
+        auto game = OnMapAt(level, stored).Tap(marker, level).Run(1s);
+        EXPECT_EQ(game.FindButton(start).has_value(), demand.empty()) << level << " with " << stars;
+        EXPECT_TRUE(demand.empty() || game.Reads(demand));
+    }
+}
+
+TEST(LevelDialog, OffersTheNextLevelOnlyAfterWinningTheNewest) {
+    auto game = OnMapAt(5);
+    EXPECT_FALSE(BackFromWinning(game, 3).Shows<DialogQuest>());
+    EXPECT_TRUE(WorldMapManager::isWin);
+    EXPECT_TRUE(BackFromWinning(game, 4).Reads("Level 5"));
+    EXPECT_FALSE(game.Load("WorldMap").Run(2s).Shows<DialogQuest>());
+
+    game.Set("LevelLast", 176).Set("SaveTimeLater", "2026-01-05T09:00:00");
+    EXPECT_TRUE(BackFromWinning(game, 175).Reads("Coming Soon !"));
+    EXPECT_FALSE(game.Shows<DialogQuest>());
+}
+
+TEST(LevelDialog, ALevelChosenBeforeTheOfferStaysAndOneCloseFreesTheMap) {
+    auto game = OnMapAt(5, {{"LevelSelect", 4}});
+    WorldMapManager::isWin = true;
+    EXPECT_TRUE(game.Tap(marker, 3).Run(2s).Reads("Level 3"));
+    EXPECT_TRUE(game.Tap("Close").Run(0.3s).FindButton(marker, 5)->enabled);
+}
+
+TEST(RatePrompt, TakesTheOffersPlaceOnceADayWhenPutOff) {
+    auto game = OnMapAt(6, {{"SaveTimeLater", "not a date"}, {"LinkStore", "https://store.example/game"}});
+    EXPECT_TRUE(BackFromWinning(game, 5).Shows<DialogRateGame>());
+    EXPECT_FALSE(game.Shows<DialogQuest>());
+    EXPECT_TRUE(game.Tap("DialogRateGame.ButtonLater").Run(1s).Reads("Level 6"));
+    EXPECT_FALSE(BackFromWinning(game, 5).Shows<DialogRateGame>());
+
+    game.SetClock("2026-01-06T00:00:01");
+    BackFromWinning(game, 5).Tap("DialogRateGame.ButtonRate");
+    EXPECT_THAT(game.TakeOpenedLinks(), testing::ElementsAre("https://store.example/game"));
+    EXPECT_EQ(game.Stored<int>("SaveRate"), 1);
+    EXPECT_FALSE(game.Shows<DialogRateGame>());
+}
+
+TEST(ArenaHint, ComesOnceAtLevelElevenBeforeAnyOtherOffer) {
+    auto game = OnMapAt(11);
+    EXPECT_TRUE(BackFromWinning(game, 10).Shows<DialogTutorialsArena>());
+    EXPECT_FALSE(game.Shows<DialogQuest>() || game.Shows<DialogRateGame>());
+    EXPECT_TRUE(game.FindButton("Arena"));
+    EXPECT_FALSE(game.Press("Escape").Run(1s).FindButton("ArenaTicket"));
+    EXPECT_FALSE(game.Load("WorldMap").Run(2s).Shows<DialogTutorialsArena>());
+
+    game.Set("LevelLast", 12).Set("TutorialsDoneArena", 0).Load("WorldMap").Run(2s);
+    EXPECT_FALSE(game.Shows<DialogTutorialsArena>());
+    EXPECT_TRUE(game.FindButton("ArenaTicket"));
+}
+
+TEST(WorldMap, RemoteSettingsUnlockOrResetOnlyAListedDevice) {
+    auto game = OnMapAt(3, {{"Debug", "1"}, {"UnlockLevel", "1"}, {"MaxLevel", "30"}});
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level3");
+
+    game.Set("DeviceUniqueIdentifier", "other," + Device::Id()).Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");
+    game.Set("UnlockLevel", "soon").Relaunch().Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");
+
+    game.Set("UnlockLevel", "0").Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level1");
+    MapProgress::Complete("Level1");
+    game.Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level2");
+}
+
+}  // namespace
