@@ -7,18 +7,8 @@ const Components<Boot> app;
 
 // Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
 const ComponentsWithoutBehaviour namesOnly{
-    "ButtonAnalytics",
-    "ButtonInbox",
-    "ButtonPause",
-    "DialogLoading",
-    "IgnoreUiRaycastWhenInactive",
-    "LevelChallenge",
-    "TweenGame",
-    "ItemManager",
-    "SkillPlayerMananger",
-    "ItemManager",
-    "SkillPlayerMananger",
-    "MovingOneWayPlatformFix",
+    "ButtonAnalytics",     "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
+    "LevelChallenge",      "TweenGame",   "ItemManager", "SkillPlayerMananger", "MovingOneWayPlatformFix",
     "OneWayPlatformSwipe",
 };
 
