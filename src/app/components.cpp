@@ -9,6 +9,17 @@ const Components<Boot> app;
 const ComponentsWithoutBehaviour namesOnly{
     "ButtonAnalytics",     "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
     "LevelChallenge",      "TweenGame",   "ItemManager", "SkillPlayerMananger", "MovingOneWayPlatformFix",
+    "ButtonAnalytics",
+    "ButtonInbox",
+    "ButtonPause",
+    "DialogLoading",
+    "IgnoreUiRaycastWhenInactive",
+    "LevelChallenge",
+    "TweenGame",
+    "Treasures",
+    "ItemManager",
+    "SkillPlayerMananger",
+    "MovingOneWayPlatformFix",
     "OneWayPlatformSwipe",
 };
 

@@ -12,9 +12,8 @@
 #include "engine/scene/template.h"
 #include "engine/storage/save_file.h"
 #include "engine/storage/settings.h"
+#include "kit/character/character.h"
 #include "online/analytics.h"
-
-class Character;
 
 using StoredValues = std::vector<std::pair<std::string, SaveFile::Value>>;
 

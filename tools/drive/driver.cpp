@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/reading.h"
+#include "pilot/pilot.h"
 #include "support/frame_statistics.h"
 #include "support/game.h"
 
@@ -107,6 +108,14 @@ Data FrameTimes(Game& game) {
         {{"count", frames.count}, {"meanMs", frames.mean}, {"p99Ms", frames.p99}, {"maxMs", frames.max}});
 }
 
+Data Piloted(Game& game, Seconds limit) {
+    const Flight flight = Fly(game, {.limit = limit, .extraHealth = IsOrdinaryLevel()});
+    return Data::Object({{"won", flight.won},
+                         {"seconds", flight.time.count()},
+                         {"stars", flight.stars},
+                         {"deaths", int(flight.deaths.size())}});
+}
+
 Touch::Phase PhaseOf(const Data& name) { return Touch::Phase(ReadChoice(name, {"down", "move", "up"})); }
 
 PlayMode ModeOf(const Data& number) {
@@ -145,6 +154,7 @@ const std::map<std::string_view, Data (*)(Game&, Arguments)> questions{
     {"buttons", [](Game& game, Arguments) { return ShownButtons(game); }},
     {"find", [](Game&, Arguments given) { return Found(given[0]); }},
     {"analytics", [](Game& game, Arguments) { return AnalyticsEvents(game); }},
+    {"pilot", [](Game& game, Arguments given) { return Piloted(game, given.Time(0)); }},
     {"frames", [](Game& game, Arguments) { return FrameTimes(game); }},
 };
 

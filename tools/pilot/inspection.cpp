@@ -1,0 +1,70 @@
+#include "pilot/inspection.h"
+
+#include <algorithm>
+
+#include "kit/character/character_controller.h"
+#include "kit/health/health.h"
+#include "kit/level/check_point.h"
+#include "level/layout/level_builder.h"
+#include "world/props/doors.h"
+
+namespace {
+
+// How long a player needs to get going after a revive.
+constexpr auto bearingsTime = 2s;
+constexpr float longestDrop = 1.5f;
+// Things may be drawn, and so reach, a little into the ground.
+constexpr float coreShare = 0.5f;
+// Bigger than this it is a zone, which may reach anywhere.
+constexpr float largestThing = 5;
+constexpr Vec2 heroCore{0.5f, 1.5f};
+
+bool IsTerrain(const Collider& collider) {
+    return collider.Object().Parent() == &LevelBuilder::Instance().Object() && collider.HasTag("Ground");
+}
+
+bool IsInTerrain(const Rect& box) {
+    return std::ranges::any_of(Physics::Overlap(box, Layers::ground),
+                               [](Collider* other) { return IsTerrain(*other); });
+}
+
+}  // namespace
+
+std::vector<Fault> FindThingsInTerrain() {
+    std::vector<Fault> faults;
+    for (const Collider* collider : FindAll<Collider>()) {
+        const SceneObject& object = collider->Object();
+        const Rect box = collider->Bounds();
+        const bool isPlaced = !object.Parent() || object.Parent()->name == "Root";
+        if (!isPlaced || std::max(box.Size().x, box.Size().y) > largestThing) continue;
+        if (IsInTerrain(Rect::Around(box.Centre(), box.Size() * coreShare))) {
+            faults.push_back({object.name + " is stuck in the ground", object.Position()});
+        }
+    }
+    for (const MagicDoor* door : FindAll<MagicDoor>()) {
+        if (door->IsLive() && IsInTerrain(Rect::Around(door->Destination(), heroCore))) {
+            faults.push_back({"a portal leads into the ground", door->Destination()});
+        }
+    }
+    return faults;
+}
+
+std::vector<Fault> FindUnsafeCheckpoints(Game& game) {
+    std::vector<Fault> faults;
+    Character& hero = game.Hero();
+    const Health& health = hero.Get<Health>();
+    for (const CheckPoint* checkPoint : FindAll<CheckPoint>()) {
+        const Vec2 spawn = checkPoint->SpawnPosition();
+        checkPoint->SpawnPlayer(hero);
+        const bool hurt =
+            game.RunUntil([&] { return health.currentHealth < health.maximumHealth; }, bearingsTime);
+        if (hurt) {
+            faults.push_back({"a checkpoint revives into danger", spawn});
+        } else if (glm::distance(hero.Position(), spawn) > longestDrop ||
+                   IsInTerrain(Rect::Around(spawn, heroCore))) {
+            faults.push_back({"a checkpoint has no firm footing", spawn});
+        }
+        if (hero.IsDead()) break;
+    }
+    return faults;
+}

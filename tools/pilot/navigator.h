@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "pilot/route_search.h"
+
+// Decides what the hero does next, and finds the way there: every star and challenge box, the swords that
+// those take, any boss, and last the goal.
+class Navigator {
+public:
+    // An errand, and the thing in the level that it is about.
+    struct Chore {
+        Ref<Collider> thing;
+        Errand::Kind kind = Errand::Kind::Touch;
+        bool optional = false;  // only a means to the others
+    };
+
+    // Empty when there is nothing to do, or no way from here.
+    std::vector<Beat> Plan(const Course& course, const HeroRules& rules, const Double& hero);
+    // A sword is on its way to the thing of the present chore.
+    void NoteThrow();
+    // After a revive, or when the level has changed shape.
+    void Forget();
+
+    // Things that it has given up on.
+    const std::vector<Ref<Collider>>& Missed() const { return missed; }
+    bool HasGivenUp() const { return givenUp; }
+
+private:
+    std::vector<Chore> Chores() const;
+    bool IsPending(const Collider& thing) const;
+    const Chore* Choose(std::span<const Chore> chores, Vec2 from, const Course& course, int swords,
+                        const Chore* done = nullptr);
+    const DistanceMap& DistancesTo(const Chore& chore, const Course& course);
+    void NoteFailure(const Chore* chore, std::span<const Chore> chores);
+
+    std::unique_ptr<Chart> chart;
+    std::size_t chartedSolids = 0;
+    std::map<int, std::unique_ptr<DistanceMap>> distances;  // by the thing's id
+    Ref<Collider> present;
+    std::map<int, double> thrownAt;
+    std::vector<Ref<Collider>> missed;
+    int failures = 0;
+    bool breaksCrates = false, givenUp = false;
+};

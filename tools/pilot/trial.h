@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TrialOptions {
+    std::filesystem::path shotFolder;
+    bool realHealth = false;
+};
+
+struct Trial {
+    bool passed = false;
+    std::string report;  // a line, and one more for each fault
+};
+
+// The scenes meant by "7", "1-20", "c1-50", "a1-7", "golem" or "all", as far as their levels are drawn.
+std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges);
+
+// Inspects the level in a game of its own, and has the pilot play it as the first hero.
+Trial RunTrial(const std::string& scene, const TrialOptions& options);
