@@ -6,6 +6,7 @@ namespace {
 const Components<Boot> app;
 
 // Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
+// clang-format off
 const ComponentsWithoutBehaviour namesOnly{
     "ButtonAnalytics",     "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
     "LevelChallenge",      "TweenGame",   "ItemManager", "SkillPlayerMananger", "MovingOneWayPlatformFix",
@@ -19,8 +20,20 @@ const ComponentsWithoutBehaviour namesOnly{
     "Treasures",
     "ItemManager",
     "SkillPlayerMananger",
+    "ButtonAnalytics",
+    "ButtonInbox",
+    "ButtonPause",
+    "DialogBossMaterial",
+    "DialogLoading",
+    "DialogTutUpdateHeroArena",
+    "IgnoreUiRaycastWhenInactive",
+    "ItemManager",
+    "LevelChallenge",
     "MovingOneWayPlatformFix",
     "OneWayPlatformSwipe",
+    "SkillPlayerMananger",
+    "TweenGame",
 };
+// clang-format on
 
 }  // namespace

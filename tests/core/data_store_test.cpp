@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/data/connect_data.h"
 #include "core/data/load_data_json.h"
 #include "core/data/tables.h"
 #include "support/game.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -73,6 +76,17 @@ TEST(DataStore, HeroesOfAnOldSaveAreHandedOverOnce) {
     EXPECT_EQ(game.Stored<std::string>(heroesKey), "1|1|1#2|1|0#3|1|0#4|1|0#5|1|0#6|1|0#7|1|1#8|1|0#");
     game.Set("PlayerUnlocked3", 1).Relaunch().Run(1.1s);
     EXPECT_EQ(Cn->Hero(2).IsUnlock, 0);
+}
+
+TEST(DataStore, TheHomeScreenTellsOfADamagedSave) {
+    const ScratchFolder folder;
+    Launch({}, {.dataFolder = folder.path}).Quit();
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        if (file.is_regular_file()) std::ofstream(file.path()) << std::string(4096, 'x');
+    }
+    EXPECT_TRUE(Launch({}, {.dataFolder = folder.path})
+                    .Run(1s)
+                    .Reads("Your save was damaged and has been set aside"));
 }
 
 TEST(Tables, TheShippedOnesAreCompleteAndEveryUpgradeIsAGain) {

@@ -3,5 +3,6 @@
 #include "meta/counters/gold_received_popup.h"
 
 namespace {
-const Components<ButtonGem, ButtonGold, ButtonMaterials, ButtonStars, GoldReceivedPopup> counters;
+const Components<ButtonCoinsPVP, ButtonGem, ButtonGold, ButtonMaterials, ButtonStars, GoldReceivedPopup>
+    counters;
 }

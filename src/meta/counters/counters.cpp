@@ -45,6 +45,14 @@ void ButtonMaterials::Describe(Schema<ButtonMaterials>& schema) {
 
 void ButtonMaterials::UpdateAll() { RefreshAndPopAll<ButtonMaterials>(); }
 
+ButtonCoinsPVP::ButtonCoinsPVP() : Singleton(UtilsLocal::COIN_ARENA) {}
+
+void ButtonCoinsPVP::Describe(Schema<ButtonCoinsPVP>& schema) {
+    schema.Required("textCoinsPVP", &ButtonCoinsPVP::label);
+}
+
+void ButtonCoinsPVP::UpdateAll() { RefreshAndPopAll<ButtonCoinsPVP>(); }
+
 ButtonGem::ButtonGem() : Singleton(UtilsLocal::SUM_GEMS) {}
 
 void ButtonGem::Describe(Schema<ButtonGem>& schema) { schema.Required("textGold", &ButtonGem::label); }

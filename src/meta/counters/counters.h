@@ -43,6 +43,16 @@ public:
     static void UpdateAll();
 };
 
+// The arena coins.
+class ButtonCoinsPVP : public Singleton<ButtonCoinsPVP, StoredCounter> {
+public:
+    ButtonCoinsPVP();
+    static void Describe(Schema<ButtonCoinsPVP>& schema);
+
+    void UpdateCoinsPVP() { Refresh(); }
+    static void UpdateAll();
+};
+
 class ButtonGem : public Singleton<ButtonGem, StoredCounter> {
 public:
     ButtonGem();

@@ -1,20 +1,49 @@
 #include "meta/golem/dialog_boss_spirit.h"
 
+#include <fmt/format.h>
+
+#include "core/analytics/analytics_manager.h"
+#include "core/data/keys.h"
+#include "core/dialogs/dialog_manager.h"
 #include "core/scenes/loading_scene_manager.h"
 #include "core/scenes/play_mode.h"
 #include "engine/scene/schema.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "meta/counters/counters.h"
 #include "meta/golem/golem_tickets.h"
 #include "meta/missions/mission_controller.h"
 
 void DialogBossSpirit::Describe(Schema<DialogBossSpirit>& schema) {
-    schema.Handler("InitReset", &DialogBossSpirit::InitReset)
+    schema.Required("textTicket", &DialogBossSpirit::textTicket)
+        .Required("buttonAdd", &DialogBossSpirit::buttonAdd)
+        .Required("listBossLock", &DialogBossSpirit::listBossLock)
+        .Required("playPopup", &DialogBossSpirit::playPopup)
+        .Required("outOfTicketPopup", &DialogBossSpirit::outOfTicketPopup)
+        .Required("textNamePlayPopup", &DialogBossSpirit::textNamePlayPopup)
+        .Required("imagePlayPopup", &DialogBossSpirit::imagePlayPopup)
+        .Handler("ShowPopupPlay", &DialogBossSpirit::ShowPopupPlay)
+        .Handler("InitReset", &DialogBossSpirit::InitReset)
         .Handler("OutOfTicket", &DialogBossSpirit::OutOfTicket)
         .Handler("ButtonBuyTicket", &DialogBossSpirit::ButtonBuyTicket)
         .Handler("LoadLevelBoss", &DialogBossSpirit::LoadLevelBoss)
         .Handler("PlayModeNormal", &DialogBossSpirit::PlayModeNormal);
 }
 
-void DialogBossSpirit::OnEnable() { GolemTickets::RefillDaily(); }
+void DialogBossSpirit::OnEnable() {
+    const int beaten = Settings::GetInt(UtilsLocal::LevelBossChallenge);
+    for (int index = 0; index < std::ssize(listBossLock); ++index)
+        listBossLock[index]->SetActive(beaten <= index);
+    GolemTickets::RefillDaily();
+    ShowTickets();
+}
+
+void DialogBossSpirit::ShowTickets() {
+    textTicket->SetText(fmt::format("{}/{}", GolemTickets::Left(), GolemTickets::full));
+    buttonAdd->interactable = GolemTickets::Left() <= 0;
+}
 
 void DialogBossSpirit::CalTicketChallenge() {
     if (currentPlayMode != PlayMode::PlayBossChallenge) return;
@@ -28,7 +57,23 @@ void DialogBossSpirit::InitReset() { GolemTickets::Fill(); }
 
 void DialogBossSpirit::OutOfTicket() { GolemTickets::StampIfOut(); }
 
-void DialogBossSpirit::ButtonBuyTicket() { GolemTickets::BuyRefill(); }
+void DialogBossSpirit::ButtonBuyTicket() {
+    if (GolemTickets::Left() > 0 || !GolemTickets::BuyRefill()) return Audio::Play("Denied");
+    Audio::Play("Purchase");
+    ButtonGold::UpdateAll();
+    ShowTickets();
+}
+
+void DialogBossSpirit::ShowPopupPlay(int golem) {
+    if (golem >= int(BossLevelChallenge::BossLevel1) && golem <= int(BossLevelChallenge::BossLevel3)) {
+        bossChallenge = BossLevelChallenge(golem);
+        AnalyticsManager::EventClickButton(Numbered("button_challenge_boss", golem), Numbered("level", golem),
+                                           1);
+        textNamePlayPopup->SetText(Numbered("Golem Challenge ", golem));
+        imagePlayPopup->sprite = Sprite::Named(Numbered("PosterGolem", golem));
+    }
+    (GolemTickets::Left() > 0 ? playPopup : outOfTicketPopup)->ShowDialog();
+}
 
 void DialogBossSpirit::LoadLevelBoss() {
     isLoadBossChallengeMode = true;

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/dialog_show_hide.h"
+#include "core/dialogs/toast.h"
+#include "core/events/delegate_manager.h"
+#include "core/scenes/loading_scene_manager.h"
+#include "engine/ui/label.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace testing;
+using enum MapDrag;
+
+DialogManager& AddPopUp(const std::string& name, std::string_view fields = "") {
+    const auto description =
+        fmt::format(R"({{"DialogManager": {{"root": "Panel" {}}}, "children": {{"Panel": {{}}}}}})", fields);
+    return SpawnDescribed(name, Data::Parse(description, name)).Get<DialogManager>();
+}
+
+struct DragListener : Referable {
+    DragListener() {
+        DelegateManager::dlgHandleLevelMap.Connect(*this, [this](MapDrag state) { heard.push_back(state); });
+    }
+    std::vector<MapDrag> heard;
+};
+
+TEST(PopUps, TheMapStaysLockedUntilTheLastOneCloses) {
+    auto game = Launch({{"LevelLast", 3}}).Load("WorldMap");
+    auto &listed = AddPopUp("LevelDialog"), &unlisted = AddPopUp("Notice", R"(, "isEscape": false)");
+    game.Frames(1);
+    DragListener drag;
+
+    listed.ShowDialog();
+    unlisted.ShowDialog();
+    EXPECT_THAT(OpenDialogs::backKeyList, ElementsAre(&listed.Object()));
+    OpenDialogs::mapClicks = 1;
+    listed.ExitDialog();
+    EXPECT_THAT(drag.heard, ElementsAre(Locked, Locked));
+    EXPECT_THAT(OpenDialogs::backKeyList, IsEmpty());
+    EXPECT_EQ(OpenDialogs::mapClicks, 0);
+
+    unlisted.ExitDialog();
+    unlisted.ExitDialog();
+    EXPECT_THAT(drag.heard, ElementsAre(Locked, Locked, Free, Free));
+    EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+}
+
+TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
+    auto game = Launch().LoadFixture("{}");
+    auto& popUp = AddPopUp("Pause");
+    game.Frames(1);
+    EXPECT_FALSE(popUp.Object().IsActive());
+
+    popUp.ShowDialog();
+    game.Run(0.1s);
+    popUp.ExitDialog();
+    game.Run(0.5s);
+    EXPECT_EQ(popUp.root->Scale(), Vec2(0)) << "it went on growing while hidden";
+
+    Time::SetScale(0);
+    popUp.ShowDialog();
+    game.Run(0.55s);
+    EXPECT_EQ(popUp.root->Scale(), Vec2(1));
+
+    game.LoadFixture("{}");
+    EXPECT_THAT(OpenDialogs::backKeyList, IsEmpty());
+    EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+}
+
+TEST(PopUps, TheOlderFormCountsInTheSaveAndLocksTheMapInAnyScene) {
+    auto game = Launch({{"NumberTimeShow", 4}});
+    game.LoadFixture(R"({"Old": {"DialogShowHide": {}, "children": {"Panel": {}}}})").Run(0.3s);
+    EXPECT_FALSE(game.Shows<DialogShowHide>());
+    DragListener drag;
+
+    DialogShowHide::Instance->ShowDialog();
+    EXPECT_EQ(game.Run(0.6s).Stored<int>("NumberTimeShow"), 1);
+    EXPECT_EQ(FindObject("Old/Panel")->Scale(), Vec2(1));
+    DialogShowHide::Instance->ExitDialog();
+    EXPECT_THAT(drag.heard, ElementsAre(Locked, Free));
+}
+
+TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {
+    auto game = Launch().LoadFixture(R"({"Toast": {"Toast": {}, "children": {"Text": {"Label": {}}}}})");
+    EXPECT_FALSE(game.Shows<Toast>());
+    Toast::ShowText("First");
+    game.Run(1s);
+    Toast::ShowText("Second");
+    EXPECT_EQ(FindObject("Toast/Text")->Get<Label>().Text(), "Second");
+    EXPECT_EQ(game.Run(1.4s).The<Toast>().Object().opacity, 1);
+    EXPECT_FALSE(game.Run(0.8s).Shows<Toast>());
+}
+
+TEST(LoadingScreen, ShowsATipAndThenTheSceneAskedForLastEvenWhenPaused) {
+    auto game = Launch();
+    Time::SetScale(0);
+    LoadingSceneManager::LoadScene("Level 1");
+    LoadingSceneManager::LoadScene("Menu");
+    EXPECT_EQ(game.Run(0.45s).Scene(), "LoadingScreenCustom");
+    EXPECT_THAT(game.Texts(), Contains(StartsWith("Tip: ")));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Scene() == "Menu"; }, 2s));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "core/data/connect_data.h"
+#include "core/data/load_data_json.h"
+#include "core/dialogs/dialog_manager.h"
+#include "meta/shop/dialog_shop.h"
+#include "meta/shop/shop_rows.h"
+#include "support/game.h"
+
+namespace {
+
+using UtilsLocal::Cn;
+
+constexpr auto heroRow = "ShopItemCharacter.ButtonBuyCharacter";
+constexpr auto claim = "DialogHandleBuyCharacter.ButtonClaim";
+
+Game InShop(Game game) {
+    game.LoadFixture(R"({"Screen": {"Canvas": {}, "QuitGame": {}, "children": {
+        "Shop": {"extends": "Shop/Shop"}, "Toast": {"extends": "Gui/Toast"}}}})");
+    ShowDialogOf(DialogShop::Instance());
+    return game.Run(0.6s);
+}
+
+Game AskToBuy(Game game) {
+    return game.Tap(heroRow).Run(0.6s).Tap("DialogDetailCharacter.ButtonBuy").Run(0.6s);
+}
+
+Game BeforeTheClaim(int coins) {
+    return AskToBuy(InShop(Launch({{"NumGoldArena", coins}})))
+        .Tap("DialogHandleBuyCharacter.ButtonBuy")
+        .Run(2.2s);
+}
+
+TEST(Shop, TheClaimTakesTheCoinsOnceAndHandsTheHeroOver) {
+    auto game = BeforeTheClaim(600);
+    EXPECT_FALSE(game.Shows<ShopItemCharacter>());
+    EXPECT_EQ(game.Stored<int>("NumGoldArena"), 600);
+
+    game.Tap(claim);
+    EXPECT_EQ(game.Stored<int>("NumGoldArena"), 300);
+    EXPECT_FALSE(game.Shows<DialogManager>());
+    EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+
+    InShop(game.Relaunch());
+    EXPECT_EQ(Cn->Hero(8).IsUnlock, 1);
+    EXPECT_FALSE(game.FindButton(heroRow));
+    EXPECT_TRUE(game.Reads("New hero you bought in update hero"));
+}
+
+TEST(Shop, ThePriceMustBeCovered) {
+    EXPECT_TRUE(AskToBuy(InShop(Launch({{"NumGoldArena", 299}}))).Reads("Don't enough Coin"));
+    EXPECT_EQ(BeforeTheClaim(300).Tap(claim).Stored<int>("NumGoldArena"), 0);
+}
+
+TEST(Shop, AHeroThatWasNeverClaimedIsOnSaleAgain) {
+    for (const bool byQuitting : {true, false}) {
+        auto game = BeforeTheClaim(300);
+        if (byQuitting)
+            InShop(game.Relaunch());
+        else
+            game.Press("Escape").Run(0.6s).Press("Escape").Run(0.6s);
+        EXPECT_EQ(game.Stored<int>("NumGoldArena"), 300);
+        AskToBuy(game).Tap("DialogHandleBuyCharacter.ButtonBuy").Run(2.2s).Tap(claim);
+        EXPECT_EQ(Cn->Hero(8).IsUnlock, 1);
+    }
+}
+
+TEST(Shop, RowsAreBuiltOnceAndThoseThatDoNotParseAreLeftOut) {
+    auto game = Launch();
+    for (const auto& [id, price] : {std::pair{"7", "cheap"}, {"seven", "10"}, {"9", "10"}, {"7", "-10"}})
+        LoadDataJson::characterShopList.push_back({.ID = id, .Price = price});
+    InShop(game).Tap("GoldTab").Tap("HeroTab").Tap("GoldTab");
+    EXPECT_EQ(FindAll<ShopItemCharacter>().size(), 1);
+    EXPECT_EQ(FindAll<ItemWatchAdGoldGem>().size(), 1);
+    EXPECT_TRUE(game.FindButton("ItemWatchAdGoldGem.ShowFreeVideo"));
+    EXPECT_FALSE(game.FindButton(heroRow));
+}
+
+}  // namespace
