@@ -8,18 +8,6 @@ const Components<Boot> app;
 // Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
 // clang-format off
 const ComponentsWithoutBehaviour namesOnly{
-    "ButtonAnalytics",     "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
-    "LevelChallenge",      "TweenGame",   "ItemManager", "SkillPlayerMananger", "MovingOneWayPlatformFix",
-    "ButtonAnalytics",
-    "ButtonInbox",
-    "ButtonPause",
-    "DialogLoading",
-    "IgnoreUiRaycastWhenInactive",
-    "LevelChallenge",
-    "TweenGame",
-    "Treasures",
-    "ItemManager",
-    "SkillPlayerMananger",
     "ButtonAnalytics",
     "ButtonInbox",
     "ButtonPause",
@@ -32,6 +20,7 @@ const ComponentsWithoutBehaviour namesOnly{
     "MovingOneWayPlatformFix",
     "OneWayPlatformSwipe",
     "SkillPlayerMananger",
+    "Treasures",
     "TweenGame",
 };
 // clang-format on
