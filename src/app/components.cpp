@@ -22,6 +22,9 @@ const ComponentsWithoutBehaviour namesOnly{
     "SkillPlayerMananger",
     "Treasures",
     "TweenGame",
+    "ButtonAnalytics", "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
+    "LevelChallenge",  "TweenGame",   "ItemManager", "SkillPlayerMananger",
+    "BossLevel20", "BossLevel40", "BossLevel60", "BossLevel80", "BossManager", "BossManager1", "BossManager120", "BossInfinition",
 };
 // clang-format on
 
