@@ -25,6 +25,22 @@ const ComponentsWithoutBehaviour namesOnly{
     "ButtonAnalytics", "ButtonInbox", "ButtonPause", "DialogLoading",       "IgnoreUiRaycastWhenInactive",
     "LevelChallenge",  "TweenGame",   "ItemManager", "SkillPlayerMananger",
     "BossLevel20", "BossLevel40", "BossLevel60", "BossLevel80", "BossManager", "BossManager1", "BossManager120", "BossInfinition",
+    "DialogLoading",
+    "IgnoreUiRaycastWhenInactive",
+    "LevelChallenge",
+    "TweenGame",
+    "ItemManager",
+    "SkillPlayerMananger",
+    "MovingOneWayPlatformFix",
+    "OneWayPlatformSwipe",
+    "BossLevel20",
+    "BossLevel40",
+    "BossLevel60",
+    "BossLevel80",
+    "BossManager",
+    "BossManager1",
+    "BossManager120",
+    "BossInfinition",
 };
 // clang-format on
 

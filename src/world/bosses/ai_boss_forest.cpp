@@ -55,5 +55,6 @@ void AIBossForest::TakePose(const std::string& clip, const Rect& body, float spe
 void AIBossForest::Collapse() {
     PlayDeath(Die);
     if (dust) dust->SetActive(false);
-    if (IsArenaMatch()) Animate(fadeTime).Delayed(fadeDelay).FadeTo(0).Then([this] { Object().SetActive(false); });
+    if (IsArenaMatch())
+        Animate(fadeTime).Delayed(fadeDelay).FadeTo(0).Then([this] { Object().SetActive(false); });
 }

@@ -2,7 +2,8 @@
 
 #include "world/bosses/boss.h"
 
-// The spirit of the night wood: it creeps after the hero, vanishes, and comes back beside him with its claws out.
+// The spirit of the night wood: it creeps after the hero, vanishes, and comes back beside him with its claws
+// out.
 class AIBossForest5 : public Singleton<AIBossForest5, Boss> {
 public:
     static void Describe(Schema<AIBossForest5>& schema);

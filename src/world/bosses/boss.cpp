@@ -40,7 +40,8 @@ void Boss::Describe(Schema<Boss>& schema) {
 }
 
 void Boss::OnEnable() {
-    // Beside the cycle that OnStart begins: an arena boss fights twice as hard until it is first switched off.
+    // Beside the cycle that OnStart begins: an arena boss fights twice as hard until it is first switched
+    // off.
     if (IsArenaMatch() && RestartsInArena() && !isDead) Run(Fight());
 }
 

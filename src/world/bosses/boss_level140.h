@@ -3,8 +3,8 @@
 #include "engine/scene/layer.h"
 #include "world/bosses/boss.h"
 
-// The knight of the castle: he marches at the hero and swings at what he sees. Every seven seconds he throws a
-// fan of darts or sends a wave along the floor. Unlike the others he looks right at a positive scale.
+// The knight of the castle: he marches at the hero and swings at what he sees. Every seven seconds he throws
+// a fan of darts or sends a wave along the floor. Unlike the others he looks right at a positive scale.
 class BossLevel140 : public Boss {
 public:
     static void Describe(Schema<BossLevel140>& schema);

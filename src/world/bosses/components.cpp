@@ -16,8 +16,8 @@
 
 namespace {
 
-const Components<Boss, AIBoss5, AIBossDesert, AIBossForest, AIBossForest5, AIBossFrog, AIBossWinter, BossLevel100,
-                 Boss100End, BossLevel140>
+const Components<Boss, AIBoss5, AIBossDesert, AIBossForest, AIBossForest5, AIBossFrog, AIBossWinter,
+                 BossLevel100, Boss100End, BossLevel140>
     bosses;
 const Components<BossBase, BossChallenge60, BossHealthBar, BossPVP, CameraBoss, FrogJump> company;
 
