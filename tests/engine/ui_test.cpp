@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/group.h"
 #include "engine/ui/scroll_list.h"
@@ -182,6 +183,23 @@ TEST(Lists, AFlickTurnsOnePageAndASlowNudgeNone) {
     game.Drag({700, 360}, {560, 360}, 0.1s).Run(2s);
     EXPECT_FLOAT_EQ(list.Offset(), 420);
     EXPECT_EQ(list.Page(), 1);
+}
+
+TEST(Images, FillFromTheirSideOrAroundFromTheTop) {
+    // Which quarters are painted: top left, top right, bottom left, bottom right.
+    for (const auto& [fill, amount, quarters] : {std::tuple{"Right", 0.5, "x.x."},
+                                                 {"Down", 0.5, "xx.."},
+                                                 {"Clockwise", 0.75, ".xxx"},
+                                                 {"CounterClockwise", 0.25, "x..."}}) {
+        auto game = WithCanvas(fmt::format(
+            R"("Bar": {{"size": 200, "Image": {{"solid": true, "fill": "{}", "fillAmount": {}}}}})", fill,
+            amount));
+        Screenshot shot;
+        std::string painted;
+        for (const auto& [x, y] : {std::pair{590, 310}, {690, 310}, {590, 410}, {690, 410}})
+            painted += shot.Picture().At(x, y) == shot.Picture().At(0, 0) ? '.' : 'x';
+        EXPECT_EQ(painted, quarters) << fill;
+    }
 }
 
 TEST(Layouts, AGridSkipsHiddenChildrenAndFitsTheRest) {

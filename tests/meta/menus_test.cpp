@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/toggle.h"
 #include "meta/counters/gold_received_popup.h"
+#include "meta/effects/developer_tools.h"
 #include "meta/navigation/quit_game.h"
 #include "services/settings/load_json.h"
 #include "support/game.h"
@@ -89,6 +90,41 @@ TEST(Counters, GoldFromAVideoReachesTheCounterWhenItsPopUpHasGone) {
 
     EXPECT_TRUE(game.Run(1.2s).Reads("800"));
     EXPECT_TRUE(game.FindButton("Settings"));
+}
+
+TEST(MenuEffects, EachBringsItsObjectWhereTheSceneSays) {
+    auto game = Launch().LoadFixture(R"({
+        "Moved": {"TweenCustom": {"typeSlice": "Move", "pos": [4, 2], "delayTime": 0.5}},
+        "Grown": {"TweenCustom": {"typeSlice": "Scale", "pos": 3}},
+        "Purse": {"position": [30, 0]},
+        "Coins": {"GoldEffect": {"coins": ".", "pos": "Purse"}},
+        "Yard": {"position": [100, 0], "children": {
+            "Stone": {"TestDemo": {"stone": ".", "listVct": [[0, 0], [0, 8], [6, 8], [6, 0]]}}}}})");
+    game.The<TestDemo>().Test();
+
+    game.Run(0.25s);
+    EXPECT_EQ(FindObject("Moved")->Position(), Vec2(0));
+    EXPECT_NEAR(FindObject("Stone")->Position().y, 6, 0.1);
+    EXPECT_NEAR(FindObject("Coins")->Position().x, 5, 0.5);
+
+    game.Run(1.5s);
+    EXPECT_EQ(FindObject("Moved")->Position(), Vec2(4, 2));
+    EXPECT_EQ(FindObject("Grown")->Scale(), Vec2(3));
+    EXPECT_EQ(FindObject("Stone")->Position(), Vec2(106, 0));
+    EXPECT_EQ(FindObject("Coins")->Position(), Vec2(30, 0));
+}
+
+TEST(MapButtons, TheSparePartsWorkFromAnyScene) {
+    auto game = Launch({{"SumGems", 42}}).LoadFixture(R"json({"Screen": {"Canvas": {}, "children": {
+        "Gems": {"extends": "Gui/Counter", "position": [0, 200], "ButtonGem": {"textGold": "Amount"}},
+        "Go": {"extends": "Gui/GreenButton", "GUIMenu": {}, "ButtonEventAnalytics": {}, "ButtonEvent": {},
+               "$onClick": ["ButtonEventAnalytics.ButtonSendEvent(go)", "ButtonEvent.OnClickUpdateRank",
+                            "GUIMenu.PlayButton"]}}}})json");
+    EXPECT_TRUE(game.Reads("42"));
+    game.Tap("Go");
+    EXPECT_EQ(game.TakeAnalytics().back().name, "go");
+    EXPECT_EQ(game.Stored<int>("NumPointArena"), 1200);
+    EXPECT_EQ(game.Frames(1).Scene(), "WorldMap");
 }
 
 TEST(MapButtons, DailyMissionsWaitForLevelSixteen) {

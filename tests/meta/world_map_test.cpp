@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
+#include "meta/effects/developer_tools.h"
 #include "meta/map/dialog_quest.h"
 #include "meta/map/dialog_rate_game.h"
 #include "meta/map/dialog_tutorials_arena.h"
@@ -99,6 +100,12 @@ TEST(LevelDialog, AStarGateHoldsItsLevelBackUntilThePlayerHasEnough) {
         EXPECT_EQ(game.FindButton(start).has_value(), demand.empty()) << level << " with " << stars;
         EXPECT_TRUE(demand.empty() || game.Reads(demand));
     }
+}
+
+TEST(LevelDialog, TheDeveloperSwitchOpensAStarGate) {
+    auto game = OnMapAt(21);
+    DebugMode::Instance().isDebug = true;
+    EXPECT_TRUE(game.Tap(marker, 21).Run(1s).FindButton(start));
 }
 
 TEST(LevelDialog, OffersTheNextLevelOnlyAfterWinningTheNewest) {

@@ -29,6 +29,7 @@ void DialogQuest::Describe(Schema<DialogQuest>& schema) {
     schema.Needs<DialogManager>()
         .Required("levelText", &DialogQuest::levelText)
         .Required("levelSpecialText", &DialogQuest::levelSpecialText)
+        .Required("gatePlaque", &DialogQuest::gatePlaque)
         .Required("iconDifficult", &DialogQuest::iconDifficult)
         .Required("buttonStart", &DialogQuest::buttonStart)
         .Field("listLevelSpecial", &DialogQuest::listLevelSpecial)
@@ -75,7 +76,7 @@ int DialogQuest::StarGate(int number) const {
 void DialogQuest::UnlockLevelByStar() {
     const int requirement = StarGate(level);
     levelSpecialText->SetText(fmt::format("Earn {}", requirement));
-    levelSpecialText->Object().SetActive(requirement > 0);
+    gatePlaque->SetActive(requirement > 0);
     buttonStart->SetActive(requirement == 0);
 }
 

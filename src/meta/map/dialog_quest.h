@@ -29,7 +29,7 @@ private:
     void DelayLoadScene();
 
     Ref<Label> levelText, levelSpecialText;
-    Ref<SceneObject> iconDifficult, buttonStart;
+    Ref<SceneObject> iconDifficult, buttonStart, gatePlaque;
     std::vector<int> listLevelSpecial;
     Sound soundFX;
     // One picture for each area. A special level is the first of its area.

@@ -2,10 +2,12 @@
 
 #include "core/data/keys.h"
 #include "core/scenes/loading_scene_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
+#include "online/services.h"
 #include "services/settings/remote_settings.h"
 
 namespace {
@@ -30,7 +32,11 @@ void GUIMenu::PlayButton() { Scenes::Load("World"); }
 void ButtonManager::Describe(Schema<ButtonManager>& schema) {
     schema.Field("textVersion", &ButtonManager::textVersion)
         .Handler("ButtonRate", &RemoteSettings::OpenStorePage)
-        .Handler("ButtonFacebook", &RemoteSettings::OpenSocialPage);
+        .Handler("ButtonFacebook", &ButtonManager::ButtonFacebook);
+}
+
+void ButtonManager::ButtonFacebook() {
+    Device::OpenLink(online::Services::Current().configuration.socialLink);
 }
 
 void ButtonManager::OnStart() {

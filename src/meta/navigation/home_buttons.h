@@ -28,6 +28,8 @@ class ButtonManager : public Component {
 public:
     static void Describe(Schema<ButtonManager>& schema);
 
+    static void ButtonFacebook();
+
     void OnStart() override;
 
 private:
