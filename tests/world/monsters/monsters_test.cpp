@@ -15,7 +15,7 @@ namespace {
 constexpr float heroX = 10.5f;
 
 // On the plain room's floor, that far ahead of the hero.
-Vec2 Ahead(float distance) { return {heroX + distance, 1.7f}; }
+Vec2 Ahead(float distance) { return {heroX + distance, 0.7f}; }
 
 std::vector<BulletShot*> ShotsInFlight() {
     auto shots = FindAll<BulletShot>();
@@ -52,7 +52,7 @@ TEST(Monsters, EachHurtsAtATouchAndFallsToSwords) {
         const Ref<SceneObject> target = game.InRoom().Spawn(monster, Ahead(12));
         target->Get<Health>().SetFullHealth(1);
         game.Press("X");
-        EXPECT_TRUE(game.RunUntil([&] { return !target; }, 1s));
+        ASSERT_TRUE(game.RunUntil([&] { return !target; }, 1s));
         EXPECT_TRUE(FindObject("MonsterDeath")->IsActive());
     }
     EXPECT_EQ(checked, 20);
@@ -73,7 +73,7 @@ TEST(Monsters, AWalkerKeepsToItsFloorWhileABoarChargesOffIt) {
     EXPECT_NEAR(range.min.x, 11.7f, 0.3f);
     EXPECT_NEAR(range.max.x, 15.3f, 0.3f);
     EXPECT_LT(range.Size().y, 0.1f);
-    EXPECT_LT(boar.Position().y, 2);
+    EXPECT_LT(boar.Position().y, 1);
 }
 
 TEST(Monsters, TheyRestFarFromTheHeroAndGoOnWhenHeComes) {

@@ -30,8 +30,8 @@ TEST(Crate, BearsTheHeroButBreaksOnHisHead) {
 ........
 .S......
 ########)");
-    EXPECT_GT(game.Place({5.5f, 8}).Run(1s).Hero().Position().y, 6);
-    game.Place({5.5f, 2}).Run(0.2s).Press("Space", 0.4s);
+    EXPECT_GT(game.Place({5.5f, 8}).Run(1s).Hero().Position().y, 5);
+    game.Place({5.5f, 1}).Run(0.2s).Press("Space", 0.4s);
     EXPECT_FALSE(game.Shows<BoxBreak>());
 }
 
@@ -55,18 +55,18 @@ TEST(JumpBox, HoldsForASecondLetsTheHeroThroughAndHoldsAgain) {
 .S......
 ########)");
     for (int round = 0; round < 2; ++round) {
-        EXPECT_NEAR(game.Place({5.5f, 6}).Run(1.05s).Hero().Position().y, 5.95f, 0.05f);
-        EXPECT_LT(game.Run(1.2s).Hero().Position().y, 2);
+        EXPECT_NEAR(game.Place({5.5f, 5}).Run(1.05s).Hero().Position().y, 4.95f, 0.05f);
+        EXPECT_LT(game.Run(1.2s).Hero().Position().y, 1);
     }
 }
 
 TEST(Spring, ThrowsTheHeroItsHeightAndLiftsHisSpeedLimitOnlyForAWhile) {
     auto game = Launch().InRoom(".S...Z..\n########");
     float peak = 0;
-    game.Place({5.5f, 2});
+    game.Place({5.5f, 1});
     for (int frame = 0; frame < 60; ++frame) peak = std::max(peak, game.Frames(1).Hero().Position().y);
-    EXPECT_NEAR(peak, 14.5f, 0.8f);
-    EXPECT_EQ(game.Place({2, 2}).Run(1.2s).Hero().Get<CharacterController>().parameters.maxVelocity.y, 20);
+    EXPECT_NEAR(peak, 13.5f, 0.8f);
+    EXPECT_EQ(game.Place({2, 1}).Run(1.2s).Hero().Get<CharacterController>().parameters.maxVelocity.y, 20);
 }
 
 TEST(Portals, EachLeadsBesideItsOwnTwinAndNotStraightBack) {
@@ -75,7 +75,7 @@ TEST(Portals, EachLeadsBesideItsOwnTwinAndNotStraightBack) {
 ###################################)");
     const std::pair<float, float> trips[] = {{5, 12}, {10, 4}, {15, 22}, {20, 14}, {25, 32}, {30, 24}};
     for (const auto& [from, to] : trips) {
-        EXPECT_FLOAT_EQ(game.Place({from + 0.5f, 2}).Run(0.5s).Hero().Position().x, to + 0.5f);
+        EXPECT_FLOAT_EQ(game.Place({from + 0.5f, 1}).Run(0.5s).Hero().Position().x, to + 0.5f);
     }
     EXPECT_THROW(game.InRoom(".S...D..\n########"), DataError);
 }
@@ -102,9 +102,9 @@ k: | PlatformTween.timeMove=2
 .........
 .S...kkk.
 #########)");
-    game.Place({6.5f, 4.5f});
-    EXPECT_NEAR(game.Run(1.4s).Hero().Position().y, 6.95f, 0.1f);
-    EXPECT_NEAR(game.Run(2s).Hero().Position().y, 2.95f, 0.1f);
+    game.Place({6.5f, 3.5f});
+    EXPECT_NEAR(game.Run(1.4s).Hero().Position().y, 5.95f, 0.1f);
+    EXPECT_NEAR(game.Run(2s).Hero().Position().y, 1.95f, 0.1f);
 }
 
 TEST(Platforms, AMovingOneStartsOverAtARevive) {
