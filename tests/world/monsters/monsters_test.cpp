@@ -36,7 +36,8 @@ std::vector<float> TimesHeard(Game& game, const std::string& sound, Seconds span
 
 void ExpectTimes(const std::vector<float>& times, const std::vector<float>& expected) {
     ASSERT_EQ(times.size(), expected.size());
-    for (std::size_t index = 0; index < times.size(); ++index) EXPECT_NEAR(times[index], expected[index], 0.1f);
+    for (std::size_t index = 0; index < times.size(); ++index)
+        EXPECT_NEAR(times[index], expected[index], 0.1f);
 }
 
 TEST(Monsters, EachHurtsAtATouchAndFallsToSwords) {

@@ -122,7 +122,8 @@ TEST(Platforms, ABlinkingOneFadesInItsRhythmAndAlwaysHolds) {
     const auto& sprite = game.Spawn("Platforms/Blinking", {20, 5}).Get<SpriteRenderer>();
     game.Place({20, 6});
     Seconds now{};
-    const std::pair<Seconds, int> looks[] = {{1.5s, 255}, {2.05s, 0}, {2.15s, 255}, {2.25s, 120}, {3.6s, 120}, {4.05s, 0}};
+    const std::pair<Seconds, int> looks[] = {{1.5s, 255},  {2.05s, 0},  {2.15s, 255},
+                                             {2.25s, 120}, {3.6s, 120}, {4.05s, 0}};
     for (const auto& [time, alpha] : looks) {
         game.Run(time - std::exchange(now, time));
         EXPECT_NEAR(sprite.color.a * 255, alpha, 0.5f) << time.count();
