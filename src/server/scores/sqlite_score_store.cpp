@@ -9,6 +9,7 @@ namespace {
 
 // `written` counts the writes, and so orders equal values.
 constexpr auto schema = R"(
+    PRAGMA busy_timeout = 2000;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA cache_size = -65536;
