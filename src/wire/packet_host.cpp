@@ -104,6 +104,8 @@ void PacketHost::Flush() { enet_host_flush(socket->host.get()); }
 
 std::optional<PacketHost::Arrival> PacketHost::Await(std::chrono::milliseconds longest) {
     ENetEvent event{};
+    // No bandwidth is limited here, yet after any connect the library would say so to every peer at once.
+    socket->host->recalculateBandwidthLimits = 0;
     enet_host_service(socket->host.get(), &event, longest.count());
     return socket->Translate(event);
 }
