@@ -19,6 +19,8 @@ constexpr int listenerBufferBytes = 8 << 20;
 // A peer that stays silent is given up after this long: the lower time on a fast line, the upper on any.
 constexpr enet_uint32 shortestSilenceMs = 3000;
 constexpr enet_uint32 longestSilenceMs = 5000;
+// On a fast line the library would repeat a packet after a millisecond, and bury a relay that is only busy.
+constexpr enet_uint32 leastJitterMs = 20;
 constexpr auto longestFarewell = std::chrono::milliseconds(200);
 
 void LimitSilence(ENetPeer* peer) { enet_peer_timeout(peer, 0, shortestSilenceMs, longestSilenceMs); }
@@ -84,7 +86,9 @@ PacketHost::Peer PacketHost::Connect(Address address, int port) {
 
 void PacketHost::Send(Peer peer, std::string_view bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(&socket->host->peers[peer], 0, packet) != 0) enet_packet_destroy(packet);
+    ENetPeer& remote = socket->host->peers[peer];
+    remote.roundTripTimeVariance = std::max(remote.roundTripTimeVariance, leastJitterMs);
+    if (enet_peer_send(&remote, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 void PacketHost::Disconnect(Peer peer) { enet_peer_disconnect_now(&socket->host->peers[peer], 0); }

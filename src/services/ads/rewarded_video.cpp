@@ -37,13 +37,16 @@ void RewardedVideo::ShowVideo(TypeVideo kind, const std::string& place) {
 void RewardedVideo::HandleClosedVideoGold() {
     if (!std::exchange(isRecievedReward, false)) return GoWithout("Video was canceled!");
     RequestVideo();
+    MissionController::UpdateMission(NameMission::Video);
     Pay();
 }
 
 void RewardedVideo::Pay() {
     switch (TypeVideoCurrent) {
         case TypeVideo::FreeGold: Run(DelayGetGold()); break;
-        case TypeVideo::Retrive: break;
+        case TypeVideo::Retrive:
+            if (auto* dialog = DialogRevivePlayer::Existing()) dialog->RevivePlayer();
+            break;
         case TypeVideo::Spin: Raise(DoublePrizeEarned{}); break;
         case TypeVideo::Empty: break;
     }
