@@ -5,6 +5,7 @@
 #include "services/content/asset_bundle_json.h"
 #include "services/content/download_asset_bundle.h"
 #include "services/content/download_scene.h"
+#include "services/content/load_scene_asset_bundle.h"
 #include "services/content/manager_asset_bundle.h"
 #include "services/content/manager_level_json.h"
 #include "services/content/monster_id.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const Components<AdCard, AdsManager, RewardedVideo> ads;
-const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, ManagerAssetBundle, ManagerLevelJson,
+const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, LoadSceneAssetBundle, ManagerAssetBundle, ManagerLevelJson,
                  MonsterID>
     content;
 const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;

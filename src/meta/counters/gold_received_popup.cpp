@@ -6,10 +6,10 @@
 #include "engine/ui/label.h"
 #include "level/hud/gui_manager_custom.h"
 #include "meta/counters/counters.h"
+#include "services/ads/rewarded_video.h"
 
 namespace {
 
-constexpr int videoGold = 100;
 constexpr auto scaleTime = 0.5s;
 constexpr auto shownTime = 2s;
 
@@ -31,7 +31,7 @@ void GoldReceivedPopup::OnStart() {
 
 void GoldReceivedPopup::GetFreeVideo() {
     iconGold->sprite = spriteAtlasGoldGem.GetSprite("Gold1");
-    numberGold->SetText(videoGold);
+    numberGold->SetText(RewardedVideo::freeGold);
     shadown->SetActive(true);
     Audio::Play(soundFX);
     Animate(*root, scaleTime).ScaleTo(1).Eased(Ease::OutBounce).Then([this] {

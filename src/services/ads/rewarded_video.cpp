@@ -6,6 +6,8 @@
 #include "core/lasting.h"
 #include "engine/device/device.h"
 #include "level/dialogs/dialog_revive_player.h"
+#include "meta/counters/counters.h"
+#include "meta/counters/gold_received_popup.h"
 #include "meta/missions/mission_controller.h"
 #include "services/ads/ads_manager.h"
 
@@ -56,6 +58,8 @@ Routine RewardedVideo::DelayGetGold() {
     co_await Wait(goldDelay);
     UtilsLocal::Cn->MyItem.Gold += freeGold;
     UtilsLocal::Cn->SaveUser();
+    ButtonGold::UpdateAll();
+    if (auto* popup = GoldReceivedPopup::Existing()) popup->GetFreeVideo();
 }
 
 void RewardedVideo::GoWithout(std::string_view notice) {

@@ -5,6 +5,7 @@
 #include "core/dialogs/toast.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "meta/navigation/home_buttons.h"
 #include "online/game_services.h"
 #include "online/services.h"
 #include "services/platform/dialog_leaderboard.h"
@@ -24,7 +25,9 @@ void LeaderboardManagerCustom::Describe(Schema<LeaderboardManagerCustom>& schema
         .Handler("ShowLeaderBoardUI", &LeaderboardManagerCustom::ShowLeaderBoardUI);
 }
 
-void LeaderboardManagerCustom::OnStart() { LoginGoogle(); }
+void LeaderboardManagerCustom::OnStart() {
+    if (ButtonPlayMenu::fromMenu) LoginGoogle();
+}
 
 void LeaderboardManagerCustom::LoginGoogle() {
     SignIn([](bool) {});

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "kit/level/level_event.h"
+#include "online/game_services.h"
+#include "online/push.h"
+#include "online/services.h"
+#include "services/platform/dialog_leaderboard.h"
+#include "support/game.h"
+#include "support/servers/test_server.h"
+
+namespace {
+
+constexpr auto showLeaderboard = "LeaderboardManagerCustom.ShowLeaderBoardUI";
+
+}  // namespace
+
+TEST(Leaderboard, ListsTheLevelReachedAtSignInAndEachOneWonAfterIt) {
+    TestServer server;
+    auto game = Launch({{"LevelLast", 2}, {"UserNameArena", "<color=#f00>Ann"}}, {.server = server.Address()});
+    game.Run(1s).Tap("ButtonPlayMenu.LoadScene");
+    ASSERT_TRUE(game.RunUntil([] { return online::Services::Current().gameServices.IsSignedIn(); }, 600s));
+    game.Run(2s).Tap(showLeaderboard);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Reads("Level 2") && game.Reads("<color=#f00>Ann"); }, 600s));
+
+    game.InLevel(9);
+    Raise(LevelEvent{LevelEventType::LevelEnd});
+    int reported = 0;
+    for (int asked = 0; asked < 20 && reported != 9; ++asked) {
+        online::Services::Current().gameServices.LoadOwnScore([&](const auto& own) { reported = own.value().value; });
+        game.Run(1s);
+    }
+    EXPECT_EQ(reported, 9);
+}
+
+TEST(Leaderboard, SaysSoWhenNoServerAnswers) {
+    auto game = Launch({{"LevelLast", 2}}).Load("WorldMap").Run(1s).Tap(showLeaderboard).Run(0.5s);
+    EXPECT_TRUE(game.Reads("Network error, please check again!"));
+    EXPECT_FALSE(game.Shows<DialogLeaderboard>());
+}
+
+TEST(Push, StartsWithTheRemoteIdOrTheBuiltInOne) {
+    auto game = Launch();
+    EXPECT_EQ(online::Services::Current().push.AppId(), online::Services::Current().configuration.pushAppId);
+    game.Set("PushAppID", "remote-id").Relaunch();
+    EXPECT_EQ(online::Services::Current().push.AppId(), "remote-id");
+}
