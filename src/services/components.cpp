@@ -19,8 +19,8 @@
 namespace {
 
 const Components<AdCard, AdsManager, RewardedVideo> ads;
-const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, LoadSceneAssetBundle, ManagerAssetBundle, ManagerLevelJson,
-                 MonsterID>
+const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, LoadSceneAssetBundle,
+                 ManagerAssetBundle, ManagerLevelJson, MonsterID>
     content;
 const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
 const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;

@@ -95,7 +95,8 @@ TEST(Interstitial, TheWaterfallMovesDownItsListAndNeverBack) {
     game.Run(1s).Tap("AdCard.ButtonClose").Run(10s);
 
     AdsManager::Instance().ShowInterstitial("restart");
-    EXPECT_THAT(AdEvents(game), ElementsAre("ads_popup_call_menu", "ads_popup_show_menu", "ads_popup_call_restart"));
+    EXPECT_THAT(AdEvents(game),
+                ElementsAre("ads_popup_call_menu", "ads_popup_show_menu", "ads_popup_call_restart"));
 }
 
 TEST(Interstitial, ShowsOneTimeInSoMany) {

@@ -91,15 +91,20 @@ TEST(Downloads, EndWhateverTheServerDoesAndLeaveTheOldMonsterFile) {
     const Reply stall{"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{", Reply::Then::Stall};
     const FaultyServer::Script scripts[] = {
         [](const std::string&) { return Reply{}; },
-        [](const std::string&) { return Reply{"HTTP/1.1 200 OK\r\n\r\n", Reply::Then::GoOnForever}; },
+        [](const std::string&) {
+            return Reply{"HTTP/1.1 200 OK\r\n\r\n", Reply::Then::GoOnForever};
+        },
         [](const std::string& path) { return path.ends_with(".php") ? Reply::Ok("[1, 2") : Reply{}; },
-        [&](const std::string& path) { return path.ends_with("bundle.php") ? Reply::Ok(twoVersions) : stall; },
+        [&](const std::string& path) {
+            return path.ends_with("bundle.php") ? Reply::Ok(twoVersions) : stall;
+        },
     };
     for (const auto& script : scripts) {
         FaultyServer server(script);
         Game game({.server = server.Address()});
         ReplaceFile(Device::DataFolder() / "Level1.txt", "old");
-        EXPECT_TRUE(game.Start().Run(0.5s).FindButton("ButtonPlayMenu.LoadScene")) << "the way is free meanwhile";
+        EXPECT_TRUE(game.Start().Run(0.5s).FindButton("ButtonPlayMenu.LoadScene"))
+            << "the way is free meanwhile";
 
         AwaitDownloads(game);
         EXPECT_FALSE(game.FindStored("Version"));
@@ -123,7 +128,8 @@ TEST(BundleLoader, PlacesTheLevelOfTheBundleOrNothing) {
     auto game = Launch({}, {.server = server.Address()});
 
     for (const auto& [level, name] : {std::pair{1, "Level 1"}, {2, "From afar"}, {3, ""}, {11, ""}}) {
-        game.LoadFixture(fmt::format(R"({{"Loader": {{"extends": "Services/BundledLevel", "$level": {}}}}})", level));
+        game.LoadFixture(
+            fmt::format(R"({{"Loader": {{"extends": "Services/BundledLevel", "$level": {}}}}})", level));
         const bool placed = game.RunUntil([&] { return game.Shows<LevelBuilder>(); }, 60s);
         EXPECT_EQ(placed ? game.The<LevelBuilder>().Layout().name : "", name);
     }

@@ -16,7 +16,8 @@ constexpr auto showLeaderboard = "LeaderboardManagerCustom.ShowLeaderBoardUI";
 
 TEST(Leaderboard, ListsTheLevelReachedAtSignInAndEachOneWonAfterIt) {
     TestServer server;
-    auto game = Launch({{"LevelLast", 2}, {"UserNameArena", "<color=#f00>Ann"}}, {.server = server.Address()});
+    auto game =
+        Launch({{"LevelLast", 2}, {"UserNameArena", "<color=#f00>Ann"}}, {.server = server.Address()});
     game.Run(1s).Tap("ButtonPlayMenu.LoadScene");
     ASSERT_TRUE(game.RunUntil([] { return online::Services::Current().gameServices.IsSignedIn(); }, 600s));
     game.Run(2s).Tap(showLeaderboard);
@@ -26,7 +27,8 @@ TEST(Leaderboard, ListsTheLevelReachedAtSignInAndEachOneWonAfterIt) {
     Raise(LevelEvent{LevelEventType::LevelEnd});
     int reported = 0;
     for (int asked = 0; asked < 20 && reported != 9; ++asked) {
-        online::Services::Current().gameServices.LoadOwnScore([&](const auto& own) { reported = own.value().value; });
+        online::Services::Current().gameServices.LoadOwnScore(
+            [&](const auto& own) { reported = own.value().value; });
         game.Run(1s);
     }
     EXPECT_EQ(reported, 9);

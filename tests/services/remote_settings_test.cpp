@@ -15,7 +15,8 @@ namespace {
 
 std::string Document(std::initializer_list<std::pair<const char*, Data>> pairs) {
     Data info = Data::List();
-    for (const auto& [name, data] : pairs) info.Elements().push_back(Data::Object({{"name", name}, {"data", data}}));
+    for (const auto& [name, data] : pairs)
+        info.Elements().push_back(Data::Object({{"name", name}, {"data", data}}));
     return Data::Object({{"info", info}}).Json();
 }
 
@@ -52,7 +53,8 @@ TEST_F(RemoteSettingsTest, AtMostOnePromptFollowsTheDocument) {
 }
 
 TEST_F(RemoteSettingsTest, ADeclinedUpdateIsNotOfferedAgainInThatRun) {
-    auto game = LaunchWith(Document({{"VersionCode", 38}, {"VersionName", "2.0"}, {"ContentUpdate", "More frogs"}}));
+    auto game =
+        LaunchWith(Document({{"VersionCode", 38}, {"VersionName", "2.0"}, {"ContentUpdate", "More frogs"}}));
     EXPECT_TRUE(game.Reads("Version 2.0:") && game.Reads("More frogs"));
 
     game.Tap("DialogUpdate.ButtonNo").Load("Menu");
@@ -62,7 +64,8 @@ TEST_F(RemoteSettingsTest, ADeclinedUpdateIsNotOfferedAgainInThatRun) {
 }
 
 TEST_F(RemoteSettingsTest, AForcedUpdateLeadsOnlyToTheStore) {
-    auto game = LaunchWith(Document({{"VersionCode", 38}, {"ForceUpdate", 1}, {"LinkStore", "https://store.example"}}));
+    auto game = LaunchWith(
+        Document({{"VersionCode", 38}, {"ForceUpdate", 1}, {"LinkStore", "https://store.example"}}));
     EXPECT_EQ(game.Buttons().size(), 1u);
     game.Tap("DialogUpdate.ButtonUpdate").Run(1s);
     EXPECT_THAT(game.TakeOpenedLinks(), ElementsAre("https://store.example"));
@@ -70,8 +73,8 @@ TEST_F(RemoteSettingsTest, AForcedUpdateLeadsOnlyToTheStore) {
 }
 
 TEST_F(RemoteSettingsTest, TheMaintenanceNoticeOpensOnlyWebLinks) {
-    auto game = LaunchWith(
-        Document({{"Maintaining", 1}, {"ContentMaintaining", "Back at noon"}, {"LinkFacebook", "file:///bin/sh"}}));
+    auto game = LaunchWith(Document(
+        {{"Maintaining", 1}, {"ContentMaintaining", "Back at noon"}, {"LinkFacebook", "file:///bin/sh"}}));
     EXPECT_TRUE(game.Reads("Back at noon"));
     EXPECT_THAT(game.Tap("DialogMaintain.ButtonViewDetails").TakeOpenedLinks(), IsEmpty());
 
@@ -80,9 +83,15 @@ TEST_F(RemoteSettingsTest, TheMaintenanceNoticeOpensOnlyWebLinks) {
 }
 
 TEST_F(RemoteSettingsTest, PairsAreStoredAsTextButNeverOverThePlayersOwn) {
-    auto game = LaunchWith(Document({{"SumCoins", "0"}, {"StarLevel12", "0"}, {"TblHeroUserSave", "8|10|1#"},
-                                     {"MapFlags Level 3", "x"}, {"LevelChallenge 7", "1"}, {"UnlockBooster104", "1"},
-                                     {"Motto", "first"}, {"Motto", 37}, {"Cleared", Data()}}),
+    auto game = LaunchWith(Document({{"SumCoins", "0"},
+                                     {"StarLevel12", "0"},
+                                     {"TblHeroUserSave", "8|10|1#"},
+                                     {"MapFlags Level 3", "x"},
+                                     {"LevelChallenge 7", "1"},
+                                     {"UnlockBooster104", "1"},
+                                     {"Motto", "first"},
+                                     {"Motto", 37},
+                                     {"Cleared", Data()}}),
                            {{"SumCoins", 500}, {"StarLevel12", 3}, {"Cleared", "old"}});
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
     EXPECT_EQ(game.Stored<int>("StarLevel12"), 3);

@@ -109,7 +109,8 @@ LevelLayout LevelLibrary::Assemble(const TextBlock& level) const {
     layout.name = level.heading.value.text;
     ReadSettings(level, layout);
     for (const auto& [key, value] : level.lines)
-        if (key.text == "area" && !Find("legend", value.text)) value.Fail("there is no such area");
+        if (key.text == "area" && std::ranges::count(NamesOf("legend"), value.text) == 0)
+            value.Fail("there is no such area");
 
     auto uses = SectionsOf(level);
     JoinSections(uses, layout);
