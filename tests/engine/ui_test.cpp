@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
+#include "engine/input/input_queue.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/schema.h"
@@ -171,6 +173,9 @@ TEST(Lists, ADragFromARowScrollsInsteadOfClickingAndComesToRestAtTheEnd) {
     EXPECT_THAT(game.Texts(), ElementsAre("8", "9"));
     game.Tap("CallLog.Note", 9);
     EXPECT_THAT(CallLog::Take(), ElementsAre("9"));
+
+    Engine::Current().input->Post(WheelTurn{10});
+    EXPECT_THAT(game.Run(1s).Texts(), ElementsAre("0", "1"));
 }
 
 TEST(Lists, AFlickTurnsOnePageAndASlowNudgeNone) {

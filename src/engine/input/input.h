@@ -8,7 +8,7 @@
 struct Touch {
     enum class Phase { Down, Move, Up };
 
-    int finger = 0;  // the mouse is finger 0
+    int finger = 0;  // the mouse is finger 0, which also moves while it is up
     Phase phase = Phase::Down;
     Vec2 pixel{};  // from the screen's top left corner
 };

@@ -42,8 +42,7 @@ void ForwardWindowEvents(InputQueue& input, glm::ivec2 windowSize) {
                         Touch{mouseFinger, click.state == SDL_PRESSED ? Down : Up, Vec2(click.x, click.y)});
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK)
-                    input.Post(Touch{mouseFinger, Move, Vec2(event.motion.x, event.motion.y)});
+                input.Post(Touch{mouseFinger, Move, Vec2(event.motion.x, event.motion.y)});
                 break;
             case SDL_FINGERDOWN: ForwardFinger(event.tfinger, Down, input, windowSize); break;
             case SDL_FINGERMOTION: ForwardFinger(event.tfinger, Move, input, windowSize); break;
