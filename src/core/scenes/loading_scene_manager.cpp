@@ -19,7 +19,6 @@ void LoadingSceneManager::Describe(Schema<LoadingSceneManager>& schema) {
         .Field("LoadingProgressBar", &LoadingSceneManager::LoadingProgressBar)
         .Field("LoadingAnimation", &LoadingSceneManager::LoadingAnimation)
         .Field("LoadingCompleteAnimation", &LoadingSceneManager::LoadingCompleteAnimation)
-        .Field("StartFadeDuration", &LoadingSceneManager::StartFadeDuration)
         .Field("LoadCompleteDelay", &LoadingSceneManager::LoadCompleteDelay);
 }
 

@@ -36,6 +36,5 @@ protected:
     Ref<SceneObject> LoadingProgressBar;
     Ref<SceneObject> LoadingAnimation;
     Ref<SceneObject> LoadingCompleteAnimation;
-    Seconds StartFadeDuration = 0.2s;
     Seconds LoadCompleteDelay = 0.5s;
 };
