@@ -121,3 +121,14 @@ TEST(Interstitial, ALevelThatLoadsBeneathItWaitsAndThenRuns) {
     EXPECT_EQ(game.Scene(), "Level 1");
     EXPECT_EQ(Time::Scale(), 1);
 }
+
+TEST(Banner, ShowsWithoutStoppingTheGame) {
+    auto game = Launch();
+    game.The<AdsManager>().RequestBanner();
+    game.Frames(2).The<AdsManager>().ShowBanner();
+    EXPECT_TRUE(game.Frames(2).Reads("News from Quillbrook"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    game.The<AdsManager>().HideBanner();
+    EXPECT_FALSE(game.Frames(2).Reads("News from Quillbrook"));
+}

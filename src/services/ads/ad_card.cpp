@@ -15,58 +15,63 @@ online::Ads& Provider() { return online::Services::Current().ads; }
 }  // namespace
 
 void AdCard::Describe(Schema<AdCard>& schema) {
-    schema.Required("card", &AdCard::card)
-        .Required("banner", &AdCard::banner)
-        .Required("pages", &AdCard::pages)
-        .Required("textCountdown", &AdCard::textCountdown)
-        .Required("progress", &AdCard::progress)
-        .Required("buttonDone", &AdCard::buttonDone)
+    schema.Required("cardTemplate", &AdCard::cardTemplate)
+        .Required("bannerTemplate", &AdCard::bannerTemplate)
         .Handler("ButtonClose", &AdCard::ButtonClose)
         .Handler("ButtonVisit", &AdCard::ButtonVisit);
 }
 
 // The card is as old as the launch, so it sees the keys before any scene does.
 void AdCard::OnFrame() {
-    if (!card->IsActiveSelf()) return;
+    if (!card) return;
     if (Input::BackPressed()) ButtonClose();
     Input::SwallowKeys();
 }
 
 void AdCard::OnLateFrame() {
-    banner->SetActive(Provider().banner.IsShowing());
+    ShowBanner(Provider().banner.IsShowing());
     if (const online::Ad* ad = Provider().FullScreen()) {
         Cover(*ad);
-    } else if (card->IsActiveSelf()) {
+    } else if (card) {
         Uncover();
     }
 }
 
 void AdCard::Cover(const online::Ad& ad) {
-    const bool opening = !card->IsActiveSelf();
-    if (opening) TurnPage();
     // A scene that loads beneath the card sets the time going again.
-    if (opening || Time::Scale() != 0) gameTimeScale = Time::Scale();
+    if (!card || Time::Scale() != 0) gameTimeScale = Time::Scale();
     Time::SetScale(0);
-    card->SetActive(true);
+    if (!card) {
+        card = Spawn(cardTemplate, Object());
+        TurnPage();
+    }
     ShowCountdown(ad);
 }
 
 void AdCard::Uncover() {
-    card->SetActive(false);
+    card->Destroy();
     Time::SetScale(gameTimeScale);
+}
+
+void AdCard::ShowBanner(bool showing) {
+    if (showing && !banner) banner = Spawn(bannerTemplate, Object());
+    if (!showing && banner) banner->Destroy();
 }
 
 void AdCard::ShowCountdown(const online::Ad& ad) {
     const int seconds = static_cast<int>(std::ceil(ad.SecondsLeft()));
-    textCountdown->SetText(fmt::format("{} in {}", ad.Rewards() ? "Reward" : "Continue", seconds));
-    progress->fillAmount = static_cast<float>(1 - ad.SecondsLeft() / ad.Length());
-    progress->Object().Parent()->SetActive(seconds > 0);
-    buttonDone->SetActive(seconds == 0);
+    SceneObject& countdown = card->Child("Countdown");
+    countdown.Child("Caption").Get<Label>().SetText(
+        fmt::format("{} in {}", ad.Rewards() ? "Reward" : "Continue", seconds));
+    countdown.Child("Fill").Get<Image>().fillAmount = static_cast<float>(1 - ad.SecondsLeft() / ad.Length());
+    countdown.SetActive(seconds > 0);
+    card->Child("Done").SetActive(seconds == 0);
 }
 
 void AdCard::TurnPage() {
-    const auto& all = pages->Children();
-    for (size_t page = 0; page < all.size(); ++page) all[page]->SetActive(page == adsShown % all.size());
+    const auto& pages = card->Child("Pages").Children();
+    for (size_t page = 0; page < pages.size(); ++page)
+        pages[page]->SetActive(page == adsShown % pages.size());
     ++adsShown;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-
-class Image;
-class Label;
+#include "engine/scene/template.h"
 
 namespace online {
 class Ad;
@@ -23,17 +21,15 @@ public:
 private:
     void Cover(const online::Ad& ad);
     void Uncover();
+    void ShowBanner(bool showing);
     void ShowCountdown(const online::Ad& ad);
     void TurnPage();
 
+    Template cardTemplate;
+    Template bannerTemplate;
+    // Each exists only while its ad shows.
     Ref<SceneObject> card;
     Ref<SceneObject> banner;
-    // One of its children shows at a time.
-    Ref<SceneObject> pages;
-    Ref<Label> textCountdown;
-    Ref<Image> progress;
-    // Takes the countdown's place once the ad has run its course.
-    Ref<SceneObject> buttonDone;
 
     float gameTimeScale = 1;
     size_t adsShown = 0;

@@ -47,8 +47,8 @@ Routine LoadSceneAssetBundle::Load() {
 
 void LoadSceneAssetBundle::Place(std::string levelText) const try {
     LevelBuilder::nextLevelText = std::move(levelText);
-    Spawn(world, Vec2());
+    Spawn(world, Object());
 } catch (const DataError& error) {
     LogDownloadError(error.what());
-    if (const auto* unfinished = LevelBuilder::Existing()) unfinished->Object().Destroy();
+    Object().DestroyChildren();
 }
