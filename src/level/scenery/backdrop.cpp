@@ -16,6 +16,7 @@ constexpr float restingHeight = 3;
 constexpr float greatestClimb = 14;
 constexpr float climbPace = 0.7f;
 
+constexpr float shadedShare = 0.28f;
 constexpr Vec2 screen{30, 18};
 
 }  // namespace
@@ -48,6 +49,13 @@ void Backdrop::Draw(Painter& painter) {
     Patch::Stamp(sky, {view.Centre().x - skyWidth * skyScale / 2, view.max.y}, Vec2(skyScale))
         .Draw(painter, unhidden);
     for (const auto& [patch, part] : std::views::reverse(shown)) patch.Draw(painter, part);
+}
+
+void FootShade::Describe(Schema<FootShade>& schema) { schema.Required("sprite", &FootShade::sprite); }
+
+void FootShade::Draw(Painter& painter) {
+    const Rect view = painter.Visible();
+    painter.Stretch(sprite, {view.min, view.At({1, shadedShare})}, color);
 }
 
 void Motes::Describe(Schema<Motes>& schema) {

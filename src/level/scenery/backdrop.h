@@ -15,6 +15,16 @@ private:
     std::vector<AreaLook::Layer> layers;
 };
 
+// Darkens the foot of the view, which gives the earth depth and sets off the controls.
+class FootShade : public Drawable {
+public:
+    static void Describe(Schema<FootShade>& schema);
+    void Draw(Painter& painter) override;
+
+private:
+    Sprite sprite;
+};
+
 // Leaves, snow or sparks that drift through the view without end.
 class Motes : public Drawable {
 public:

@@ -6,6 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
+#include "level/hud/gui_manager_custom.h"
+#include "level/loading/load_bg_music_by_season.h"
 #include "level/scenery/scenery_choice.h"
 
 namespace {
@@ -38,6 +40,8 @@ void ResolutionScale::OnStart() {
     if (listSprite.empty()) return;
     const auto scene = SceneryChoice::OfCurrentScene();
     std::optional<int> season;
+    if (const auto* hud = GUIManagerCustom::Existing(); hud && hud->BossLevels().size() >= listSprite.size())
+        season = LoadBgMusicBySeason::GetSeason(scene.Level());
     ShowEntry(Get<SpriteRenderer>(), listSprite, scene.Backdrop(season, Scenes::Name()));
     if (Device::IsPhone()) Object().SetScale(IsFullHd() ? resolutionSmall : resolutionLarge);
 }

@@ -5,7 +5,7 @@
 #include "level/scenery/scenery.h"
 #include "level/scenery/trimmings.h"
 
-const Components<Scenery, Backdrop, Motes, Patchwork, FalseGround, TerrainStrip> scenery;
+const Components<Scenery, Backdrop, FootShade, Motes, Patchwork, FalseGround, TerrainStrip> scenery;
 const Components<ResolutionScale, ManagerTerrain, SpawnBackground, BackgroundManager> backgrounds;
 const Components<DisableSpriteRenderer, PositionPlatform, CameraMove, DistanceManager, ParticleManager>
     trimmings;

@@ -19,14 +19,15 @@ constexpr float underEdge = 0.16f;
 constexpr float underCorner = 0.22f;
 constexpr float undersideDrop = 0.05f;
 
-constexpr Color caveShade = Color::FromHex(0x7c7088);
+constexpr Color caveShade = Color::FromHex(0x968aa4);
+constexpr Vec2 mirrored{-1, 1};
 
 constexpr float buriedChance = 0.014f;
 constexpr float hangingChance = 0.2f;
 constexpr float smallChance = 0.34f;
-constexpr float largeChance = 0.3f;
+constexpr float largeChance = 0.25f;
 constexpr int smallSpacing = 2;
-constexpr int largeSpacing = 8;
+constexpr Vec2 largeSpacing{3, 1};
 
 enum Roll { Buried, Hanging, Small, Large, Choice, Size, Facing, Shift };
 
@@ -68,13 +69,15 @@ public:
     Mass(const CellGrid& grid, const AreaLook& look, CellTest inside, CellTest open)
         : box(DrawnCells(grid)), look(look), inside(std::move(inside)), open(std::move(open)) {}
 
-    std::vector<Patch> Art() && {
+    enum class Top { Capped, Ragged };
+
+    std::vector<Patch> Art(Top top) && {
         AddFill();
         AddBuried();
         AddSides(-1);
         AddSides(1);
-        AddRims(-1, look.under, look.corner);
-        AddRims(1, look.top, look.topEnd);
+        AddUndersides();
+        top == Top::Capped ? AddCaps() : AddRaggedTops();
         return std::move(patches);
     }
 
@@ -117,17 +120,39 @@ private:
         }
     }
 
-    void AddRims(int outwards, Sprite strip, Sprite ending) {
+    void ForRims(int outwards, auto each) {
         for (int y = box.y; y < box.Top(); ++y) {
             const auto exposed = [&](int x) { return inside(x, y) && open(x, y + outwards); };
-            const float height = outwards > 0 ? float(y + 1) : float(y) - undersideDrop;
-            ForRuns(box.x, box.Right(), exposed, [&](int first, int end) {
-                const Patch middle = Patch::Stamp(strip, {float(y), height});
-                patches.push_back(middle.Across(float(first) + underCorner, float(end) - underCorner));
-                patches.push_back(Patch::Stamp(ending, {float(first), height}));
-                patches.push_back(Patch::Stamp(ending, {float(end), height}, {-1, 1}));
-            });
+            ForRuns(box.x, box.Right(), exposed, [&](int first, int end) { each(first, end, y); });
         }
+    }
+
+    void AddUndersides() {
+        ForRims(-1, [&](int first, int end, int y) {
+            const float height = float(y) - undersideDrop;
+            const float left = float(first) + (open(first - 1, y) ? underCorner : 0);
+            const float right = float(end) - (open(end, y) ? underCorner : 0);
+            patches.push_back(Patch::Stamp(look.under, {y, height}).Across(left, right));
+            if (open(first - 1, y)) patches.push_back(Patch::Stamp(look.corner, {first, height}));
+            if (open(end, y)) patches.push_back(Patch::Stamp(look.corner, {end, height}, mirrored));
+        });
+    }
+
+    void AddCaps() {
+        ForRims(1, [&](int first, int end, int y) {
+            const Patch cap = Patch::Stamp(look.top, {y, y + 1});
+            patches.push_back(cap.Across(float(first) + underCorner, float(end) - underCorner));
+            patches.push_back(Patch::Stamp(look.topEnd, {first, y + 1}));
+            patches.push_back(Patch::Stamp(look.topEnd, {end, y + 1}, mirrored));
+        });
+    }
+
+    // An underside turned over, without what dangles from it, so that nobody takes it for a floor.
+    void AddRaggedTops() {
+        ForRims(1, [&](int first, int end, int y) {
+            const Patch edge = Patch::Stamp(look.under, {y, y + 1}, {1, -1}).Across(first, end);
+            patches.push_back(edge.Upright(edge.area.min.y, float(y + 1) + underCorner));
+        });
     }
 
     CellBox box;
@@ -137,7 +162,7 @@ private:
 };
 
 std::vector<Patch> SolidArt(const CellGrid& grid, const AreaLook& look, const CellTest& solid) {
-    return Mass(grid, look, solid, std::not_fn(solid)).Art();
+    return Mass(grid, look, solid, std::not_fn(solid)).Art(Mass::Top::Capped);
 }
 
 }  // namespace
@@ -153,7 +178,7 @@ std::vector<Patch> DisguisedGroundArt(const CellGrid& grid, const AreaLook& look
 std::vector<Patch> CaveArt(const CellGrid& grid, const AreaLook& look) {
     const auto isAir = [&](int x, int y) { return grid.At(x, y) == Cell::Air; };
     const auto isHollow = [&](int x, int y) { return !isAir(x, y) && !grid.IsSolid(x, y); };
-    auto patches = Mass(grid, look, isHollow, isAir).Art();
+    auto patches = Mass(grid, look, isHollow, isAir).Art(Mass::Top::Ragged);
     for (Patch& patch : patches) patch.tint = caveShade;
     return patches;
 }
@@ -185,7 +210,7 @@ std::vector<Patch> DecorationArt(const LevelLayout& layout, const AreaLook& look
     std::vector<Patch> large, small;
     const CellBox& box = grid.Box();
     for (int y = box.y; y < box.Top(); ++y) {
-        int nextLarge = box.x, nextSmall = box.x;
+        int nextSmall = box.x;
         for (int x = box.x; x < box.Right(); ++x) {
             if (isGround(x, y)) continue;
             const CellBox room{x - 1, y, 3, 2};
@@ -194,10 +219,14 @@ std::vector<Patch> DecorationArt(const LevelLayout& layout, const AreaLook& look
                 small.push_back(Scattered(look.hanging, x, y, 1));
             if (!All({x - 1, y - 1, 3, 1}, isGround)) continue;
 
-            if (x >= nextLarge && Scatter(x, y, Large) < largeChance && All({x - 1, y, 3, 6}, isAir) &&
-                isFree({x - 1, y, 3, 4})) {
-                large.push_back(Scattered(look.large, x, y, 0));
-                nextLarge = x + largeSpacing;
+            const Patch tree = Scattered(look.large, x, y, 0);
+            const auto crowds = [&](const Patch& other) {
+                return other.area.Grown(largeSpacing).Overlaps(tree.area);
+            };
+            if (Scatter(x, y, Large) < largeChance && All({x - 2, y - 3, 5, 3}, isGround) &&
+                All({x - 2, y, 5, 7}, isAir) && isFree({x - 1, y, 3, 5}) &&
+                std::ranges::none_of(large, crowds)) {
+                large.push_back(tree);
             } else if (x >= nextSmall && Scatter(x, y, Small) < smallChance && isFree(room)) {
                 small.push_back(Scattered(look.small, x, y, 0));
                 nextSmall = x + smallSpacing;
