@@ -29,6 +29,7 @@ struct Solid {
     int id = 0;
     bool oneWay = false;
     bool fickle = false;  // it may give way, so it is no place to stop
+    bool breakable = false;
     bool absent = false;  // it has given way for now
 };
 

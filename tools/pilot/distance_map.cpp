@@ -56,7 +56,7 @@ void Chart::Add(const Solid& solid) {
         for (int sample = 0; sample < pathSamples; ++sample)
             MarkFooting(solid.track.OnPath(sample * pathSampleSeconds));
     }
-    if (solid.oneWay || solid.fickle || solid.track.Moves()) return;
+    if (solid.oneWay || solid.fickle || solid.breakable || solid.track.Moves()) return;
     for (const Cell cell : Touching(Shrunk(solid.track.box, Vec2{0.45f}))) marks[Index(cell)] |= Closed;
 }
 

@@ -52,14 +52,18 @@ std::vector<Fault> FindThingsInTerrain() {
 std::vector<Fault> FindUnsafeCheckpoints(Game& game) {
     std::vector<Fault> faults;
     Character& hero = game.Hero();
-    const Health& health = hero.Get<Health>();
+    std::string attacker;
+    const Referable listener;
+    ListenersOf<DamageTakenEvent>().Connect(listener, [&](const DamageTakenEvent& event) {
+        if (&event.health.Object() == &hero.Object()) attacker = event.instigator->name;
+    });
+
     for (const CheckPoint* checkPoint : FindAll<CheckPoint>()) {
         const Vec2 spawn = checkPoint->SpawnPosition();
         checkPoint->SpawnPlayer(hero);
-        const bool hurt =
-            game.RunUntil([&] { return health.currentHealth < health.maximumHealth; }, bearingsTime);
-        if (hurt) {
-            faults.push_back({"a checkpoint revives into danger", spawn});
+        attacker.clear();
+        if (game.RunUntil([&] { return !attacker.empty() || hero.IsDead(); }, bearingsTime)) {
+            faults.push_back({"a checkpoint revives into danger (" + attacker + ")", spawn});
         } else if (glm::distance(hero.Position(), spawn) > longestDrop ||
                    IsInTerrain(Rect::Around(spawn, heroCore))) {
             faults.push_back({"a checkpoint has no firm footing", spawn});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "kit/level/game_manager.h"
 #include "level/flow/victory_point.h"
 #include "level/pickups/collectibles.h"
@@ -16,12 +17,19 @@ namespace {
 // How many positions a search may look at: at first, and when the hero stands at a loss.
 constexpr int quickEffort = 8'000;
 constexpr int fullEffort = 120'000;
+// It tries five times a second, and for longer where a platform may yet come by.
 constexpr int failuresToGiveUp = 4;
+constexpr int failuresNearPlatforms = 100;
+constexpr int failuresPerFullEffort = 25;
+constexpr float platformRange = 20;
 constexpr double swordFlightSeconds = 0.9;
+constexpr float crateRange = 24;
+constexpr float crateDetour = 6;
 // Aims within a pickup, whose corners are round.
 constexpr Vec2 pickupInset{0.2f};
 
 using Chore = Navigator::Chore;
+using Throw = std::pair<const int, double>;
 
 template <class T>
 void AddAll(std::vector<Chore>& chores, Errand::Kind kind, bool optional, auto wanted) {
@@ -30,6 +38,8 @@ void AddAll(std::vector<Chore>& chores, Errand::Kind kind, bool optional, auto w
         if (thing && thing->IsLive() && wanted(*found)) chores.push_back({thing, kind, optional});
     }
 }
+
+bool IsInFlight(double thrownAt) { return Time::Now() < thrownAt + swordFlightSeconds; }
 
 constexpr auto always = [](const Component&) { return true; };
 
@@ -42,6 +52,12 @@ Errand ErrandOf(const Chore& chore) {
     Errand errand{chore.kind, TrackOf(*chore.thing)};
     if (chore.kind == Errand::Kind::Touch) errand.target.box = errand.target.box.Grown(-pickupInset);
     return errand;
+}
+
+bool HasPlatformNear(const Course& course, Vec2 place) {
+    return std::ranges::any_of(course.solids, [place](const Solid& solid) {
+        return solid.track.path && solid.track.Range().Grown(Vec2{platformRange}).Contains(place);
+    });
 }
 
 // Where the things to stand on differ, so does the chart.
@@ -60,7 +76,7 @@ std::vector<Chore> Navigator::Chores() const {
     AddAll<ItemPlayerFly>(chores, Touch, true, always);
     AddAll<BoxChallegen>(chores, Hit, false, always);
     AddAll<Boss>(chores, Hit, false, [](const Boss& boss) { return boss.Get<Health>().currentHealth > 0; });
-    if (breaksCrates) AddAll<BoxBreak>(chores, Hit, true, always);
+    if (crate) chores.push_back({crate, Hit, true});
     std::erase_if(chores, [this](const Chore& chore) { return IsPending(*chore.thing); });
 
     if (std::ranges::count(chores, Hit, &Chore::kind) > GameManager::Instance().Swords) {
@@ -74,7 +90,7 @@ std::vector<Chore> Navigator::Chores() const {
 
 bool Navigator::IsPending(const Collider& thing) const {
     const auto thrown = thrownAt.find(thing.Id());
-    return thrown != thrownAt.end() && Time::Now() < thrown->second + swordFlightSeconds;
+    return thrown != thrownAt.end() && IsInFlight(thrown->second);
 }
 
 const DistanceMap& Navigator::DistancesTo(const Chore& chore, const Course& course) {
@@ -94,7 +110,7 @@ const Chore* Navigator::Choose(std::span<const Chore> chores, Vec2 from, const C
     }
 
     const Chore* best = nullptr;
-    std::tuple<bool, long, float> bestRank;
+    std::tuple<int, long, float> bestRank;
     for (const Chore* chore : open) {
         if (chore->kind == Errand::Kind::Hit && swords <= 0) continue;
         const DistanceMap& way = DistancesTo(*chore, course);
@@ -102,7 +118,12 @@ const Chore* Navigator::Choose(std::span<const Chore> chores, Vec2 from, const C
             return !other->optional &&
                    DistancesTo(*other, course).From(way.Arrival(from)) >= DistanceMap::unreachable;
         });
-        const std::tuple rank{chore->kind == Errand::Kind::Leave, cutOff, way.From(from)};
+        const bool clearsTheWay =
+            chore->thing == crate || (crate && swords <= 0 && chore->thing->Find<SwordItem>());
+        const std::tuple rank{clearsTheWay                         ? 0
+                              : chore->kind == Errand::Kind::Leave ? 2
+                                                                   : 1,
+                              cutOff, way.From(from)};
         if (best && rank >= bestRank) continue;
         best = chore;
         bestRank = rank;
@@ -135,25 +156,45 @@ std::vector<Beat> Navigator::Plan(const Course& course, const HeroRules& rules, 
         const Chore* second = Choose(chores, legs[0].distances->Arrival(here), course, swordsThen, first);
         if (second && first->kind != Errand::Kind::Leave)
             legs.push_back({ErrandOf(*second), &DistancesTo(*second, course)});
-        route = FindRoute(course, rules, hero, legs,
-                          failures > 0 && hero.motion.IsGrounded() ? fullEffort : quickEffort);
+        const bool isAtALoss = failures % failuresPerFullEffort == 1 && hero.motion.IsGrounded();
+        route = FindRoute(course, rules, hero, legs, isAtALoss ? fullEffort : quickEffort);
     }
+    Log::Debug("{:.1f} s at ({:.1f}, {:.1f}): {} frames towards {} at ({:.1f}, {:.1f})", Time::Now(), here.x,
+               here.y, route.size(), first ? first->thing->Object().name : "nothing",
+               first ? first->thing->Position().x : 0, first ? first->thing->Position().y : 0);
     if (!route.empty()) {
         failures = 0;
     } else if (hero.motion.IsGrounded()) {
-        NoteFailure(first, chores);
+        NoteFailure(first, course, here);
     }
     return route;
 }
 
-// First it looks harder, then it clears crates out of the way, and then it does without.
-void Navigator::NoteFailure(const Chore* chore, std::span<const Chore> chores) {
-    const bool isWaiting = chores.empty() || FindFirst<Boss>();
-    if (!chore && isWaiting) return;
-    Forget();
-    if (++failures < failuresToGiveUp) return;
+// The chart takes no notice of crates, so a way that it knows may need one broken.
+Collider* Navigator::CrateInTheWay(const DistanceMap& way, Vec2 from) const {
+    Collider* nearest = nullptr;
+    float least = crateRange;
+    for (const BoxBreak* box : FindAll<BoxBreak>()) {
+        Collider& thing = box->Get<Collider>();
+        const float distance = glm::distance(from, box->Position());
+        const float detour = distance + way.From(box->Position()) - way.From(from);
+        if (distance >= least || detour > crateDetour || std::ranges::count(missed, Ref(thing)) > 0) continue;
+        nearest = &thing;
+        least = distance;
+    }
+    return nearest;
+}
+
+// It clears a crate out of the way, or looks harder a few times, and then does without.
+void Navigator::NoteFailure(const Chore* chore, const Course& course, Vec2 here) {
+    const bool isWaiting = FindFirst<Boss>() || std::ranges::any_of(thrownAt, IsInFlight, &Throw::second);
+    if (isWaiting && (!chore || crate)) return;
+    if (chore && !crate) crate = CrateInTheWay(DistancesTo(*chore, course), here);
+    if (failures == 0) Forget();
+    present = nullptr;
+    if (++failures < (HasPlatformNear(course, here) ? failuresNearPlatforms : failuresToGiveUp)) return;
     failures = 0;
-    if (!std::exchange(breaksCrates, true)) return;
+    if (crate) return missed.push_back(std::exchange(crate, nullptr));
     if (chore) missed.push_back(chore->thing);
     givenUp = !chore || chore->kind == Errand::Kind::Leave;
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 #include "engine/physics/collider.h"
 #include "pilot/route_search.h"
@@ -25,8 +24,6 @@ public:
     // After a revive, or when the level has changed shape.
     void Forget();
 
-    // Things that it has given up on.
-    const std::vector<Ref<Collider>>& Missed() const { return missed; }
     bool HasGivenUp() const { return givenUp; }
 
 private:
@@ -35,14 +32,15 @@ private:
     const Chore* Choose(std::span<const Chore> chores, Vec2 from, const Course& course, int swords,
                         const Chore* done = nullptr);
     const DistanceMap& DistancesTo(const Chore& chore, const Course& course);
-    void NoteFailure(const Chore* chore, std::span<const Chore> chores);
+    Collider* CrateInTheWay(const DistanceMap& way, Vec2 from) const;
+    void NoteFailure(const Chore* chore, const Course& course, Vec2 here);
 
     std::unique_ptr<Chart> chart;
     std::size_t chartedSolids = 0;
     std::map<int, std::unique_ptr<DistanceMap>> distances;  // by the thing's id
-    Ref<Collider> present;
+    Ref<Collider> present, crate;
     std::map<int, double> thrownAt;
     std::vector<Ref<Collider>> missed;
     int failures = 0;
-    bool breaksCrates = false, givenUp = false;
+    bool givenUp = false;
 };

@@ -15,6 +15,7 @@ constexpr float stretchCells = 16;
 constexpr float moveCost = 6;
 constexpr float cellCost = 16;
 constexpr float jumpCost = 4;
+constexpr float lastJumpCost = 25;  // one kept in reserve saves a hero who is knocked off its way
 constexpr float harmCost = 180;
 constexpr float outOfLiftCells = 25;
 
@@ -116,7 +117,8 @@ private:
         node.distance = node.hero.left ? 0 : Distance(node.hero, node.leg);
         if (node.distance >= DistanceMap::unreachable || !seen.insert(Key(node)).second) return;
         node.cost += moveCost + harmCost * float(node.hero.framesInHarm) / float(moveFrames);
-        if (move.button == Move::Button::Jump) node.cost += jumpCost;
+        if (move.button == Move::Button::Jump)
+            node.cost += node.hero.jump.jumpsLeft == 0 ? lastJumpCost : jumpCost;
 
         open.push({node.cost + cellCost * (node.distance - node.legStart), static_cast<int>(nodes.size())});
         nodes.push_back(node);

@@ -37,6 +37,7 @@ void AddSolid(Course& course, const Collider& collider) {
                              .id = collider.Id(),
                              .oneWay = object.layer == Layers::oneWay,
                              .fickle = givesWay || track.velocity != Vec2{},
+                             .breakable = object.Find<BoxBreak>() != nullptr,
                              .absent = !collider.IsLive()});
 }
 

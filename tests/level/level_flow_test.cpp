@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "core/data/connect_data.h"
+#include "kit/health/health.h"
+#include "kit/level/level_manager.h"
+#include "kit/map/map_progress.h"
+#include "level/dialogs/dialog_fail.h"
+#include "level/dialogs/dialog_gift.h"
+#include "level/dialogs/dialog_pause.h"
+#include "level/dialogs/dialog_revive_player.h"
+#include "level/dialogs/dialog_victory.h"
+#include "level/flow/check_point_plus.h"
+#include "level/flow/game_manager_custom.h"
+#include "level/hud/button_create_checkpoint.h"
+#include "meta/map/world_map_manager.h"
+#include "support/game.h"
+
+namespace {
+
+constexpr auto shortRun = R"(
+..S.oo.*.*...G..
+################)";
+
+constexpr auto pitAfterCheckpoint = R"(
+..S...!................
+##########........#####)";
+
+void EndLevel() { Raise(LevelEvent{LevelEventType::LevelEnd}); }
+
+TEST(LevelWin, BanksTheCoinsOnceOpensTheNextLevelAndOutlastsARestart) {
+    auto game = Launch({{"LevelLast", 3}, {"SumCoins", 100}}).InRoom(shortRun, "Level 3");
+    game.Press("Right", 1.6s);
+    EXPECT_FALSE(game.Shows<DialogVictory>());
+    EXPECT_TRUE(game.Run(1.5s).Shows<DialogVictory>());
+    EXPECT_TRUE(WorldMapManager::isWin);
+    EndLevel();
+
+    game.Frames(1).Relaunch();
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 120);
+    EXPECT_EQ(game.Stored<int>("LevelLast"), 4);
+    EXPECT_EQ(game.Stored<int>("StarLevel3"), 2);
+    EXPECT_EQ(MapProgress::Stars("Level3"), 2);
+}
+
+TEST(LevelWin, AWorseReplayLowersNothing) {
+    auto game = Launch({{"LevelLast", 9}, {"StarLevel3", 3}}).InRoom(shortRun, "Level 3").Press("Right", 4s);
+    EXPECT_TRUE(game.Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("LevelLast"), 9);
+    EXPECT_EQ(game.Stored<int>("StarLevel3"), 3);
+}
+
+TEST(LevelWin, ABossGivesThreeStarsAndAGiftButBanksNoCoins) {
+    auto game = Launch({{"LevelLast", 20}, {"SumCoins", 5}}).InRoom({}, "Level 20");
+    Raise(GameItemsEvent{ItemsType::Coin, 10});
+    EndLevel();
+    EXPECT_TRUE(game.Frames(1).Shows<DialogGift>());
+    EXPECT_FALSE(game.Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("StarLevel20"), 3);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 5);
+}
+
+TEST(LevelWin, AGolemDoesNotOpenTheStory) {
+    auto game = Launch({{"LevelLast", 8}}).Load("BossChallenge", PlayMode::PlayBossChallenge).Run(0.5s);
+    EndLevel();
+    EXPECT_TRUE(game.Frames(1).Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("LevelLast"), 8);
+    EXPECT_FALSE(WorldMapManager::isWin);
+}
+
+TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
+    auto game = Launch().InRoom(shortRun);
+    LevelManager::Instance().KillPlayer(game.Hero());
+    game.Place({13.5f, 1}).Run(1.8s);
+    EndLevel();
+    EXPECT_FALSE(game.Frames(1).Shows<DialogVictory>());
+
+    game.InRoom(shortRun);
+    EndLevel();
+    EXPECT_FALSE(game.Die().Shows<DialogRevivePlayer>());
+}
+
+TEST(LevelDeath, AnAbyssOffersAReviveAtOnceWhichEndsAtTheLastCheckpoint) {
+    auto game = Launch({{"SumCoins", 100}}).InRoom(pitAfterCheckpoint).Key("Right", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hero().IsDead(); }));
+    EXPECT_TRUE(game.Key("Right", false).Frames(2).Shows<DialogRevivePlayer>());
+    EXPECT_EQ(game.Heard().TimesPlayed("Checkpoint"), 1);
+
+    game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(1.8s);
+    EXPECT_TRUE(game.Hero().IsDead());
+    game.Run(1s);
+    EXPECT_NEAR(glm::distance(game.Hero().Position(), Vec2{6.5f, 0.95f}), 0, 0.02);
+    EXPECT_EQ(game.Hero().Object().Scale(), Vec2(1, 1));
+    EXPECT_EQ(game.HeroHealth(), 10);
+
+    game.Press("Right", 3s);
+    EXPECT_TRUE(game.Shows<DialogRevivePlayer>()) << "the abyss takes the hero again";
+}
+
+TEST(LevelDeath, ADyingHeroWhoFallsIntoAnAbyssDiesOnce) {
+    auto game = Launch().InRoom(pitAfterCheckpoint).Place({14, 1});
+    game.TakeAnalytics();
+    game.Hero().Get<Health>().Damage(99, nullptr, 0s, 0s);
+    const auto reports = game.TakeAnalytics().size();
+    EXPECT_FALSE(game.Run(1.9s).Shows<DialogRevivePlayer>());
+    EXPECT_TRUE(game.Run(0.2s).Shows<DialogRevivePlayer>());
+    EXPECT_GT(reports, 0u);
+    EXPECT_THAT(game.Run(5s).TakeAnalytics(), testing::IsEmpty());
+    EXPECT_EQ(game.TakeVibrations(), 1);
+}
+
+TEST(LevelDeath, APlantedCheckpointRevivesUnaskedUntilTheFourthDeath) {
+    auto game = Launch({{"SumCoins", 150}}).InRoom({}, "Level 22").Place({30, 1}).Press("C", 2s);
+    for (int death = 0; death < 3; ++death) {
+        EXPECT_FALSE(game.Place({45, 1}).Die().Shows<DialogRevivePlayer>());
+        EXPECT_NEAR(glm::distance(game.Run(2s).Hero().Position(), Vec2{30.8f, 0.95f}), 0, 0.05);
+    }
+    EXPECT_TRUE(game.Die().Shows<DialogFail>());
+}
+
+TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
+    auto game = Launch().InRoom({}, "Level1", PlayMode::PVP);
+    GameManagerCustom::Instance().SetSword(1);
+    for (int death = 0; death < 4; ++death) EXPECT_FALSE(game.Die().Run(2s).Hero().IsDead());
+    EXPECT_EQ(GameManager::Instance().Swords, 3);
+}
+
+TEST(CheckpointTutorial, ShowsTheButtonAndKeepsItFreeAlsoAfterACoin) {
+    auto game = Launch().InRoom(R"(
+a: Level/CheckpointTutorial
+..S....a..o.........
+####################)",
+                                "Level 21");
+    EXPECT_FALSE(game.Shows<ButtonCreateCheckpoint>());
+    game.Press("Right", 1.3s).Run(0.2s).Press("C", 2s);
+    EXPECT_FALSE(LevelManager::Instance().currentCheckPoint->Get<CheckPointPlus>().isNormal);
+    EXPECT_EQ(GameManager::Instance().Coins, 10);
+    EXPECT_TRUE(game.Shows<ButtonCreateCheckpoint>());
+}
+
+TEST(LevelPause, EveryWayOutGivesTheHeroBackItsControls) {
+    auto game = Launch().InRoom();
+    const std::vector<std::function<void()>> waysOut{
+        [&] { game.Press("P"); },
+        [&] { game.Press("Escape"); },
+        [] { Raise(LevelEvent{LevelEventType::UnPause}); },
+    };
+    for (const auto& leave : waysOut) {
+        ASSERT_TRUE(game.Press("P").Run(1s).Shows<DialogPause>());
+        const float x = game.Hero().Position().x;
+        EXPECT_EQ(game.Press("Right", 0.5s).Hero().Position().x, x);
+        leave();
+        EXPECT_FALSE(game.Run(0.1s).Shows<DialogPause>());
+        EXPECT_GT(game.Press("Right", 0.5s).Run(0.1s).Hero().Position().x, x + 3);
+    }
+    game.Press("P").Load("Menu");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Signs, AnswerTheTalkKeyLineByLineAndRestAfterwards) {
+    auto game = Launch()
+                    .InRoom(R"(
+i: i $lines=["One","Two"]
+..S..i....
+##########)")
+                    .Place({5.5f, 1})
+                    .Run(0.2s);
+    const auto talk = [&] { return game.Press("E").Run(0.5s); };
+    EXPECT_TRUE(talk().Reads("One"));
+    EXPECT_TRUE(talk().Reads("Two"));
+    EXPECT_FALSE(talk().Reads("Two"));
+    EXPECT_FALSE(talk().Reads("One"));
+    game.Run(1.5s);
+    EXPECT_TRUE(talk().Reads("One"));
+}
+
+TEST(Signs, AStoryTellsItselfOnce) {
+    auto game = Launch()
+                    .InRoom(R"(
+a: Level/Story $lines=["One","Two"] DialogueZoneCustom.ActivableMoreThanOnce=false
+..S......a....
+##############)")
+                    .Place({9, 1});
+    EXPECT_TRUE(game.Run(2.9s).Reads("One"));
+    EXPECT_TRUE(game.Run(0.7s).Reads("Two"));
+    EXPECT_FALSE(game.Run(3.5s).Reads("Two"));
+    EXPECT_FALSE(game.Run(2s).Reads("One"));
+}
+
+}  // namespace
