@@ -48,5 +48,5 @@ void SpiderLine::Describe(Schema<SpiderLine>& schema) {
 void SpiderLine::OnLateFrame() {
     auto& thread = Get<Line>();
     thread.SetPoint(0, orginPosition);
-    thread.SetPoint(1, Position());
+    thread.SetPoint(1, Position() + anchorOffset);
 }

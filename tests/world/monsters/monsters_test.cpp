@@ -147,7 +147,7 @@ TEST(Spider, HangsOnAThreadFromWhereItBegan) {
     auto game = Launch().InRoom();
     const SceneObject& spider = game.Spawn("Monsters/Spider", {20, 8});
     game.Run(2s);
-    EXPECT_EQ(spider.Get<Line>().points, (std::vector<Vec2>{{20, 8.6f}, {20, 4}}));
+    EXPECT_EQ(spider.Get<Line>().points, (std::vector<Vec2>{{20, 8.6f}, {20, 4.6f}}));
 }
 
 TEST(Chaser, ComesAtTheHeroFromFortyUnitsAndNoFarther) {
