@@ -56,12 +56,13 @@ char Section::SymbolAt(int x, int y) const {
 // A thing takes up the character that would tell what is behind it, so its neighbours tell.
 Cell Section::CellAt(int x, int y) const {
     if (const auto terrain = TerrainOf(SymbolAt(x, y))) return *terrain;
-    if (TerrainOf(SymbolAt(x, y + 1)) == Cell::FalseGround) return Cell::FalseGround;
+    const auto above = TerrainOf(SymbolAt(x, y + 1));
+    if (above == Cell::FalseGround || above == Cell::Cave) return *above;
     const Cell left = NearestTerrain(x, y, -1);
     const Cell right = NearestTerrain(x, y, 1);
     for (const Cell kind : {Cell::Air, Cell::Cave, Cell::FalseGround})
         if (left == kind || right == kind) return kind;
-    return TerrainOf(SymbolAt(x, y + 1)) == Cell::Ground ? Cell::Air : CellAt(x, y + 1);
+    return above == Cell::Ground ? Cell::Air : CellAt(x, y + 1);
 }
 
 Cell Section::NearestTerrain(int x, int y, int step) const {

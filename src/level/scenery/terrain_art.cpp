@@ -19,13 +19,15 @@ constexpr float underEdge = 0.16f;
 constexpr float underCorner = 0.22f;
 constexpr float undersideDrop = 0.05f;
 
-constexpr Color caveShade = Color::FromHex(0x968aa4);
+constexpr Color caveShade = Color::FromHex(0x8c809c);
+constexpr Color caveHaze = Color::FromHex(0x745c84, 0.55f);
 constexpr Vec2 mirrored{-1, 1};
 
-constexpr float buriedChance = 0.014f;
-constexpr float hangingChance = 0.2f;
+constexpr float buriedChance = 0.13f;
+constexpr float hangingChance = 0.13f;
 constexpr float smallChance = 0.34f;
 constexpr float largeChance = 0.25f;
+constexpr int buriedSpacing = 3;
 constexpr int smallSpacing = 2;
 constexpr Vec2 largeSpacing{3, 1};
 
@@ -69,15 +71,22 @@ public:
     Mass(const CellGrid& grid, const AreaLook& look, CellTest inside, CellTest open)
         : box(DrawnCells(grid)), look(look), inside(std::move(inside)), open(std::move(open)) {}
 
-    enum class Top { Capped, Ragged };
-
-    std::vector<Patch> Art(Top top) && {
+    std::vector<Patch> AsGround() && {
         AddFill();
         AddBuried();
-        AddSides(-1);
-        AddSides(1);
-        AddUndersides();
-        top == Top::Capped ? AddCaps() : AddRaggedTops();
+        AddEdges();
+        AddCaps();
+        return std::move(patches);
+    }
+
+    // Dark and hazy, so that nobody takes it for something to stand on.
+    std::vector<Patch> AsBackWall() && {
+        AddFill();
+        for (const Patch& fill : std::vector(patches))
+            patches.push_back({{}, fill.area, fill.area, caveHaze});
+        AddEdges();
+        AddRaggedTops();
+        for (Patch& patch : patches) patch.tint = patch.tint * caveShade;
         return std::move(patches);
     }
 
@@ -102,9 +111,16 @@ private:
 
     void AddBuried() {
         ForCells(box, [&](int x, int y) {
+            if (x % buriedSpacing != 0 || y % buriedSpacing != 0) return;
             if (Scatter(x, y, Buried) < buriedChance && All({x - 1, y - 1, 3, 4}, inside))
                 patches.push_back(Scattered(look.buried, x, y, 0.5f));
         });
+    }
+
+    void AddEdges() {
+        AddSides(-1);
+        AddSides(1);
+        AddUndersides();
     }
 
     // The pieces are drawn for a left edge, and mirrored for a right one.
@@ -147,7 +163,7 @@ private:
         });
     }
 
-    // An underside turned over, without what dangles from it, so that nobody takes it for a floor.
+    // An underside turned over, without what dangles from it.
     void AddRaggedTops() {
         ForRims(1, [&](int first, int end, int y) {
             const Patch edge = Patch::Stamp(look.under, {y, y + 1}, {1, -1}).Across(first, end);
@@ -162,7 +178,7 @@ private:
 };
 
 std::vector<Patch> SolidArt(const CellGrid& grid, const AreaLook& look, const CellTest& solid) {
-    return Mass(grid, look, solid, std::not_fn(solid)).Art(Mass::Top::Capped);
+    return Mass(grid, look, solid, std::not_fn(solid)).AsGround();
 }
 
 }  // namespace
@@ -178,9 +194,7 @@ std::vector<Patch> DisguisedGroundArt(const CellGrid& grid, const AreaLook& look
 std::vector<Patch> CaveArt(const CellGrid& grid, const AreaLook& look) {
     const auto isAir = [&](int x, int y) { return grid.At(x, y) == Cell::Air; };
     const auto isHollow = [&](int x, int y) { return !isAir(x, y) && !grid.IsSolid(x, y); };
-    auto patches = Mass(grid, look, isHollow, isAir).Art(Mass::Top::Ragged);
-    for (Patch& patch : patches) patch.tint = caveShade;
-    return patches;
+    return Mass(grid, look, isHollow, isAir).AsBackWall();
 }
 
 std::vector<Patch> PitArt(const LevelLayout& layout, const AreaLook& look) {

@@ -69,3 +69,10 @@ TEST(Trimmings, ParticlesShowOnlyNearTheHeroAndADriftingObjectFollowsThePointer)
     EXPECT_EQ(fountain.Position(), Vec2(21, 9));
     EXPECT_EQ(fountain.depth, 5);
 }
+
+TEST(LevelMusic, IsThatOfTheAreaOrOfItsBoss) {
+    auto game = Launch();
+    for (const auto& [level, music] :
+         {std::pair(1, "MusicSeason0"), {20, "MusicBoss0"}, {21, "MusicSeason1"}, {175, "MusicBoss8"}})
+        EXPECT_EQ(game.InLevel(level).Heard().AudibleMusic(), music);
+}
