@@ -1,6 +1,7 @@
 #include "engine/scene/schema.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/character/character_controller.h"
+#include "kit/character/drop_shadow.h"
 #include "kit/character/horizontal_movement.h"
 #include "kit/effect.h"
 #include "kit/health/health.h"
@@ -15,7 +16,7 @@
 #include "kit/zones/button_activated.h"
 
 const Components<Character, CharacterController, HorizontalMovement, WalkerBrain, CharacterButtonActivation,
-                 Health, ProjectileWeapon, Projectile, InputManager>
+                 Health, ProjectileWeapon, Projectile, InputManager, DropShadow>
     characters;
 const Components<GameManager, LevelManager, CheckPoint, CameraController, PathMovement, MovingPlatform,
                  PickableItem, BonusBlock, ButtonActivated, Effect>

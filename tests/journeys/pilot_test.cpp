@@ -51,8 +51,7 @@ roof: yes
 }
 
 TEST(Pilot, FetchesSwordsToBreakEveryBoxOfATimeChallenge) {
-    auto game = Launch({{"TutChallengeDone", 1}})
-                    .InRoom(R"(
+    auto game = Launch().InRoom(R"(
 times: 60 20 30 40
 ..................K...........
 ..............................
@@ -61,7 +60,7 @@ times: 60 20 30 40
 ..............................
 .K.....S......../..../.....K..
 ##############################)",
-                            "LevelChallenge 1", PlayMode::PlayChallengen);
+                                "LevelChallenge 1", PlayMode::PlayChallengen);
     EXPECT_TRUE(Fly(game, {.limit = 60s}).won);
     EXPECT_EQ(ChallengeUIManager::Instance().numberBoxes, 0);
 }

@@ -90,7 +90,8 @@ TEST(LevelDeath, AnAbyssOffersAReviveAtOnceWhichEndsAtTheLastCheckpoint) {
     game.Run(1s);
     EXPECT_NEAR(glm::distance(game.Hero().Position(), Vec2{6.5f, 0.95f}), 0, 0.02);
     EXPECT_EQ(game.Hero().Object().Scale(), Vec2(1, 1));
-    EXPECT_EQ(game.HeroHealth(), 10);
+    game.Hero().Get<Health>().Damage(1, nullptr, 0s, 0s);
+    EXPECT_EQ(game.HeroHealth(), 10) << "whole, and shielded for a moment";
 
     game.Press("Right", 3s);
     EXPECT_TRUE(game.Shows<DialogRevivePlayer>()) << "the abyss takes the hero again";
@@ -169,8 +170,10 @@ i: i $lines=["One","Two"]
     EXPECT_TRUE(talk().Reads("Two"));
     EXPECT_FALSE(talk().Reads("Two"));
     EXPECT_FALSE(talk().Reads("One"));
-    game.Run(1.5s);
-    EXPECT_TRUE(talk().Reads("One"));
+    EXPECT_TRUE(game.Run(1.5s).Press("Space", 0.3s).Reads("One"))
+        << "standing there, the jump button reads too";
+    EXPECT_LT(game.Hero().Position().y, 1);
+    EXPECT_GT(game.Key("Left", true).Press("Space", 0.3s).Hero().Position().y, 3) << "running, it jumps";
 }
 
 TEST(Signs, AStoryTellsItselfOnce) {

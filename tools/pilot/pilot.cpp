@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "kit/health/health.h"
 #include "kit/level/level_manager.h"
+#include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/game_manager_custom.h"
@@ -22,6 +23,7 @@ constexpr float offRoute = 0.03f;
 constexpr float waryDistance = 10;
 constexpr std::size_t waryFrames = 12;
 constexpr int framesBetweenTries = 12;
+constexpr int mostPages = 3;
 constexpr float lowHealth = 5;
 // The throw button wakes up a little after the level's start.
 constexpr double throwButtonDelay = 0.55;
@@ -44,12 +46,13 @@ public:
           readyToThrowAt(Time::Now() + throwButtonDelay) {}
 
     Flight Fly() {
+        SkipIntroductions();
         const double start = Time::UnscaledNow();
         const auto elapsed = [start] { return Seconds(Time::UnscaledNow() - start); };
         while (hero && !IsWon() && !IsLost() && elapsed() < options.limit) {
             if (!HasArrived()) flight.time = elapsed();
             TakeStock();
-            Press(hero->condition == Character::Condition::Normal && !HasArrived() ? Steer() : Wait());
+            Press(CanSteer() ? Steer() : Wait());
             game.Frames(1);
         }
         Press({});
@@ -59,11 +62,22 @@ public:
     }
 
 private:
+    void SkipIntroductions() {
+        for (const char* next : {"IntroDialog.ButtonSkips", "ChallengeTutorial.NextTutorials"}) {
+            for (int page = 0; page < mostPages && game.FindButton(next); ++page)
+                game.Run(1s).Tap(next).Run(1s);
+        }
+    }
+
+    bool CanSteer() const {
+        return hero->condition == Character::Condition::Normal && Time::Scale() > 0 && !HasArrived();
+    }
+
     bool HasArrived() const { return isChallenge ? !game.Shows<BoxChallegen>() : VictoryPoint::isWin; }
 
     bool IsWon() const {
-        if (isChallenge || IsArenaMatch()) return HasArrived();
-        return GameManagerCustom::Instance().IsWon();
+        if (isChallenge) return game.Shows<DialogVictoryChallgenge>();
+        return IsArenaMatch() ? HasArrived() : GameManagerCustom::Instance().IsWon();
     }
 
     bool IsLost() const {

@@ -74,7 +74,7 @@ void Rehearsal::Press(Double& hero, const Keys& keys) const {
         const auto forbids = [&](const Zone* zone) {
             return zone->kind == Zone::Kind::NoJump && zone->track.box.Overlaps(motion.Box());
         };
-        if (!motion.IsGrounded() || std::ranges::none_of(zones, forbids)) {
+        if (!motion.StandsStill() || std::ranges::none_of(zones, forbids)) {
             StartJump(hero.jump, motion, jumpRules, rules.parameters.gravity, keys.down);
         }
     }

@@ -38,6 +38,7 @@ struct Motion {
     float ignoreMoving = 0;
 
     bool IsGrounded() const { return ground != 0; }
+    bool StandsStill() const { return IsGrounded() && velocity.x == 0; }
     Rect Box() const { return Rect::Around(position, size); }
     // Lets go of the ground, with that upward velocity.
     void Launch(float upward);

@@ -38,7 +38,9 @@ bool ButtonActivated::TakeUse() {
     return true;
 }
 
-bool CharacterButtonActivation::StandsInZone() const { return permitted && zone && controller->IsGrounded(); }
+bool CharacterButtonActivation::StandsInZone() const {
+    return permitted && zone && controller->motion.StandsStill();
+}
 
 void CharacterButtonActivation::HandleInput(const Controls& controls) {
     const bool pressed = controls.action.pressed || (controls.jump.pressed && StandsInZone());

@@ -32,7 +32,7 @@ class CharacterButtonActivation : public CharacterAbility {
 public:
     Ref<ButtonActivated> zone;
 
-    // Standing in a zone the hero does not jump, so the jump button acts on the zone too.
+    // Standing still in a zone the hero does not jump, so the jump button acts on the zone too.
     bool StandsInZone() const;
 
     void HandleInput(const Controls& controls) override;

@@ -3,17 +3,17 @@
 #include "engine/anim/rig.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
-#include "kit/character/character.h"
 #include "kit/effect.h"
+#include "kit/health/health.h"
 #include "kit/layers.h"
-#include "kit/level/check_point.h"
+#include "kit/level/level_manager.h"
 #include "level/hud/button_create_checkpoint.h"
 #include "level/hud/manager_ingame.h"
 
 namespace {
 
 constexpr Vec2 reviveEffectOffset{-0.5f, -1.7f};
-constexpr auto shieldTime = 1s;
+constexpr auto shieldTime = 1.5s;
 constexpr float longestDrop = 3;
 constexpr float plantedAhead = 0.8f;
 
@@ -56,6 +56,7 @@ void CheckPointPlus::EnableEffectRevive() {
     ShowEffect(effectRevive, Position() + reviveEffectOffset);
     if (!shield) return;
     shield->SetActive(true);
+    LevelManager::Instance().Player().Get<Health>().Damage(0, &Object(), 0s, shieldTime);
     After(shieldTime, [this] { shield->SetActive(false); });
 }
 
