@@ -5,7 +5,6 @@
 #include "core/dialogs/toast.h"
 #include "core/scenes/loading_scene_manager.h"
 #include "core/scenes/play_mode.h"
-#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/scroll_list.h"
@@ -13,6 +12,7 @@
 #include "level/challenge/challenge_record.h"
 #include "meta/counters/counters.h"
 #include "meta/effects/developer_tools.h"
+#include "meta/navigation/quit_game.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void ChallengenMenu::OnStart() {
 void ChallengenMenu::OnFrame() {
     for (int dot = 0; dot < std::ssize(pageDots); ++dot)
         pageDots[dot]->opacity = dot == Page() ? 1 : otherPageOpacity;
-    if (Input::KeyHeld("Escape") || Input::KeyHeld("B")) ButtonBack();
+    if (QuitGame::IsBackHeld()) ButtonBack();
 }
 
 bool ChallengenMenu::IsOpen(int level) {

@@ -29,8 +29,10 @@ void ButtonCompletelevel::ShowContent() {
 void ButtonCompletelevel::ButtonClaim() {
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     const int gold = hud.Gold();
-    if (gold < sumCoins)
-        return AnalyticsManager::EventClickButton("gold_not_enough", "number_gold_skip", gold);
+    if (gold < sumCoins) {
+        AnalyticsManager::EventClickButton("gold_not_enough", "number_gold_skip", gold);
+        return Audio::Play("Denied");
+    }
 
     useSkipLevel = true;
     GameManagerCustom::numberDeadByBoss = 0;

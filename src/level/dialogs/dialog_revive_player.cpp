@@ -43,7 +43,7 @@ void DialogRevivePlayer::ButtonReviveByGold() {
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     if (hud.Gold() < Gold) {
         if (IsArenaMatch()) Toast::ShowText("Not Enough Golds");
-        return;
+        return Audio::Play("Denied");
     }
     hud.BankGold(hud.Gold() - Gold);
     Gold += priceStep;
