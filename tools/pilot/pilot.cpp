@@ -11,6 +11,7 @@
 #include "level/flow/game_manager_custom.h"
 #include "level/flow/victory_point.h"
 #include "level/hud/gui_manager_custom.h"
+#include "pilot/duelist.h"
 #include "pilot/navigator.h"
 #include "pilot/survey.h"
 #include "world/props/boxes.h"
@@ -98,7 +99,24 @@ private:
         flight.coins = GameManager::Instance().Coins;
     }
 
-    Keys Steer() {
+    Keys Steer() { return duelist.IsEngaged(hero->Position()) ? Fight() : FollowRoute(); }
+
+    Keys Fight() {
+        route.clear();
+        next = 0;
+        const Keys keys = duelist.Steer(RulesOf(*hero), DoubleNow());
+        if (keys.shoot) readyToThrowAt = Time::Now() + reloadSeconds;
+        return keys;
+    }
+
+    Double DoubleNow() const {
+        Double copy = DoubleOf(*hero);
+        copy.jumpHeld = held.jump;
+        copy.reloadSeconds = float(readyToThrowAt - Time::Now());
+        return copy;
+    }
+
+    Keys FollowRoute() {
         const bool strayed = next > 0 && glm::distance(route[next - 1].position, hero->Position()) > offRoute;
         const bool spent = next >= route.size();
         const bool stale = next > 0 && next % waryFrames == 0 && SeesDangerMoving(*hero);
@@ -115,10 +133,7 @@ private:
 
     // Without a better route, what is left of the old one is the best there is.
     void Replan(bool spent) {
-        Double copy = DoubleOf(*hero);
-        copy.jumpHeld = held.jump;
-        copy.reloadSeconds = float(readyToThrowAt - Time::Now());
-        std::vector<Beat> found = navigator.Plan(SurveyCourse(), RulesOf(*hero), copy);
+        std::vector<Beat> found = navigator.Plan(SurveyCourse(), RulesOf(*hero), DoubleNow());
         framesToNextTry = found.empty() ? framesBetweenTries : 0;
         if (found.empty() && !spent) return;
         route = std::move(found);
@@ -129,6 +144,7 @@ private:
         route.clear();
         next = 0;
         navigator.Forget();
+        duelist.Forget();
         if (!IsArenaMatch() && game.Shows<DialogRevivePlayer>()) Revive();
         return {};
     }
@@ -162,6 +178,7 @@ private:
     double readyToThrowAt;
 
     Navigator navigator;
+    Duelist duelist;
     std::vector<Beat> route;
     std::size_t next = 0;
     int framesToNextTry = 0;

@@ -6,9 +6,12 @@
 #include <regex>
 
 #include "app/application.h"
+#include "core/data/keys.h"
+#include "kit/level/game_manager.h"
 #include "level/layout/level_builder.h"
 #include "level/layout/level_library.h"
 #include "level/pickups/collectibles.h"
+#include "meta/golem/dialog_boss_spirit.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "world/props/boxes.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int starsPerLevel = 3;
 constexpr int goldForRevives = 450;
+constexpr int levelsPerUpgrade = 25;
 
 PlayMode ModeOf(const std::string& scene) {
     if (scene.starts_with("Level ")) return PlayMode::PlayNormal;
@@ -59,12 +63,21 @@ void NoteLeft(std::vector<Fault>& faults, const std::string& what) {
     }
 }
 
+// A story boss is met with the upgrades that a thrifty player has by then, and the golem at its strongest.
+void PrepareForBoss(Game& game) {
+    if (currentPlayMode == PlayMode::PlayBossChallenge) DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
+    if (currentPlayMode != PlayMode::PlayNormal) return;
+    const int heroLevel = 1 + GameManager::Instance().currentLevel / levelsPerUpgrade;
+    game.Set(UtilsLocal::TBL_HERO_USE, fmt::format("1|{}|1#", heroLevel)).Relaunch();
+}
+
 Trial Try(const std::string& scene, const TrialOptions& options) {
     Game game = Launch({{"SumCoins", goldForRevives}, {"TutChallengeDone", 1}});
     game.Load(scene, ModeOf(scene));
     const bool isOrdinary = IsOrdinaryLevel();
     std::vector<Fault> faults = FindThingsInTerrain();
     if (isOrdinary) std::ranges::copy(FindUnsafeCheckpoints(game), std::back_inserter(faults));
+    if (!isOrdinary) PrepareForBoss(game);
 
     game.Load(scene, ModeOf(scene));
     const Flight flight = Fly(game, {.extraHealth = isOrdinary && !options.realHealth});

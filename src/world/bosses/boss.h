@@ -16,6 +16,7 @@ public:
 
     // Its health calls this instead of removing it as it would a monster.
     void Dead();
+    bool IsWarning() const { return warning && warning->IsActive(); }
 
     void OnEnable() override;
     void OnStart() override;

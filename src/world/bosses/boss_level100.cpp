@@ -56,6 +56,7 @@ void BossLevel100::OnTriggerStay(Collider& other) {
 }
 
 Routine BossLevel100::Fight() {
+    if (warning) warning->SetActive(false);
     if (textDash) textDash->SetActive(false);
     co_await FireSeries(false);
     co_await FireSeries(true);
@@ -87,7 +88,6 @@ void BossLevel100::Dash() {
     if (std::exchange(isDash, true)) return;
     count = 0;
     Audio::Play(soundDash);
-    if (warning) warning->SetActive(false);
     if (!textDash) return;
     StopTweens(*textDash);
     textDash->SetActive(true);
