@@ -52,7 +52,8 @@ std::string Picture(const std::filesystem::path& folder) {
 
 float ShareChanged(std::string_view before, std::string_view after) {
     int changed = 0;
-    for (std::size_t at = 0; at < before.size(); at += 4) changed += before.substr(at, 3) != after.substr(at, 3);
+    for (std::size_t at = 0; at < before.size(); at += 4)
+        changed += before.substr(at, 3) != after.substr(at, 3);
     return float(changed) / (width * height);
 }
 
@@ -61,8 +62,9 @@ TEST(Window, ShowsTheHomeScreenAndAClickOnPlayChangesThePicture) {
 
     const ScratchFolder scratch;
     const std::string folder = scratch.path;
-    const Program server(fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir {} -nolisten tcp > {}/display",
-                                     width, height, folder, folder));
+    const Program server(
+        fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir {} -nolisten tcp > {}/display", width,
+                    height, folder, folder));
     ASSERT_TRUE(Eventually([&] { return ReadFile(folder + "/display").value_or("").ends_with('\n'); }));
     const std::string onDisplay = fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
                                               Trim(*ReadFile(folder + "/display")));
@@ -75,7 +77,10 @@ TEST(Window, ShowsTheHomeScreenAndAClickOnPlayChangesThePicture) {
     std::this_thread::sleep_for(1s);
     ASSERT_LT(ShareChanged(home, Picture(folder)), 0.5f) << "left alone, only its details move";
 
-    ASSERT_EQ(std::system(fmt::format("{} xdotool mousemove {} {} click 1", onDisplay, int(play.x), int(play.y)).c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            fmt::format("{} xdotool mousemove {} {} click 1", onDisplay, int(play.x), int(play.y)).c_str()),
+        0);
     EXPECT_TRUE(Eventually([&] { return ShareChanged(home, Picture(folder)) > 0.9f; }));
     EXPECT_EQ(game.Stop(), 0);
 }

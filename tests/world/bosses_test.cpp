@@ -45,8 +45,9 @@ struct Shot {
 struct Referee : Component {
     void OnCreate() override {
         Listen<LevelEvent>([this](LevelEvent event) { levelEnds += event.type == LevelEventType::LevelEnd; });
-        Listen<GameCustomEvent>(
-            [this](GameCustomEvent event) { arenaDeaths += event.EventType == GameCustomEventTypes::BossPVPDead; });
+        Listen<GameCustomEvent>([this](GameCustomEvent event) {
+            arenaDeaths += event.EventType == GameCustomEventTypes::BossPVPDead;
+        });
     }
 
     int levelEnds = 0, arenaDeaths = 0;
@@ -55,7 +56,8 @@ struct Referee : Component {
 // One boss on a bare floor, with a hero whom nothing hurts or pushes. Its time starts with the boss.
 class Duel {
 public:
-    Duel(const std::string& name, Vec2 place, std::string_view overrides = "{}", PlayMode mode = PlayMode::PlayNormal) {
+    Duel(const std::string& name, Vec2 place, std::string_view overrides = "{}",
+         PlayMode mode = PlayMode::PlayNormal) {
         game.InRoom("..........S\n" + std::string(37, '#'));
         currentPlayMode = mode;
         game.Hero().Get<Health>().invulnerable = true;
@@ -73,7 +75,8 @@ public:
             for (SceneObject* shot : FindTagged("Bullet")) {
                 const auto* body = shot->Find<RigidBody>();
                 if (shot->IsActive() && seen.insert(shot->Get<Collider>().Id()).second)
-                    shots.push_back({float(Time::Now() - start), body ? body->velocity : shot->Get<Projectile>().direction});
+                    shots.push_back({float(Time::Now() - start),
+                                     body ? body->velocity : shot->Get<Projectile>().direction});
             }
         }
         return shots;
@@ -140,10 +143,16 @@ TEST(Bosses, TheHealthBarNamesTheBossFollowsItsHealthAndGoesWithIt) {
 }
 
 TEST(Bosses, APlacementThatLacksWhatTheBossNeedsIsNamed) {
-    EXPECT_THAT([] { Duel("Golem", {26, 0}, R"({"name": "Icy", "RigidBody": null})"); },
-                ThrowsMessage<DataError>(AllOf(HasSubstr("Icy"), HasSubstr("RigidBody"))));
-    EXPECT_THAT([] { Duel("Prickle", {26, 3}, R"({"AIBossDesert": {"bullet": null}})"); },
-                ThrowsMessage<DataError>(AllOf(HasSubstr("Prickle"), HasSubstr("bullet"))));
+    EXPECT_THAT(
+        [] {
+            Duel("Golem", {26, 0}, R"({"name": "Icy", "RigidBody": null})");
+        },
+        ThrowsMessage<DataError>(AllOf(HasSubstr("Icy"), HasSubstr("RigidBody"))));
+    EXPECT_THAT(
+        [] {
+            Duel("Prickle", {26, 3}, R"({"AIBossDesert": {"bullet": null}})");
+        },
+        ThrowsMessage<DataError>(AllOf(HasSubstr("Prickle"), HasSubstr("bullet"))));
 }
 
 TEST(ForestBoss, WalksWarnsAndRollsLowFromWallToWall) {
@@ -260,7 +269,8 @@ TEST(WinterBoss, KilledInTheAirItSendsNoIceAndLiesOnTheGround) {
 
 TEST(Wyrm, FiresTwoSeriesWarnsDashesAndReturns) {
     Duel duel("Wyrm", {26, 4});
-    EXPECT_THAT(duel.Until(15.9s), FiredAt({3, 4.67f, 6.33f, 6.33f, 6.33f, 11, 12.67f, 14.33f, 14.33f, 14.33f}));
+    EXPECT_THAT(duel.Until(15.9s),
+                FiredAt({3, 4.67f, 6.33f, 6.33f, 6.33f, 11, 12.67f, 14.33f, 14.33f, 14.33f}));
     EXPECT_TRUE(duel.boss->IsWarning());
     duel.Until(16.7s);
     EXPECT_LT(glm::distance(duel.boss->Position(), heroPlace), 1);

@@ -29,8 +29,8 @@ struct Hops {
     bool drops = false;
 };
 
-const Hops hopChoices[] = {{},         {{1}},      {{1, 19}},      {{1, 19, 37}}, {{8}},
-                           {{8, 26}},  {{16, 34}}, {{12, 30, 48}}, {{26, 44}},    {{1}, true}};
+const Hops hopChoices[] = {{},        {{1}},      {{1, 19}},      {{1, 19, 37}}, {{8}},
+                           {{8, 26}}, {{16, 34}}, {{12, 30, 48}}, {{26, 44}},    {{1}, true}};
 
 std::vector<Keys> Manoeuvre(int firstDirection, int secondDirection, const Hops& hops, bool jumpHeld) {
     std::vector<Keys> keys;
@@ -57,7 +57,8 @@ float Cost(Rehearsal& rehearsal, Double hero, std::span<const Keys> keys, Vec2 b
     return cost;
 }
 
-std::vector<Keys> BestManoeuvre(const Course& course, const HeroRules& rules, const Double& hero, Vec2 place) {
+std::vector<Keys> BestManoeuvre(const Course& course, const HeroRules& rules, const Double& hero,
+                                Vec2 place) {
     Rehearsal rehearsal(course, rules);
     rehearsal.LookAround(hero, framesAhead);
     std::vector<Keys> best;

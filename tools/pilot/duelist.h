@@ -5,8 +5,8 @@
 
 class Boss;
 
-// Fights bosses, where no route stays good for long. It tries a few dozen short manoeuvres on the hero's double,
-// takes the one that keeps it unhurt and in a good place, and throws whenever a sword would hit.
+// Fights bosses, where no route stays good for long. It tries a few dozen short manoeuvres on the hero's
+// double, takes the one that keeps it unhurt and in a good place, and throws whenever a sword would hit.
 class Duelist {
 public:
     // From the first sight of a living boss until one of the two is dead.

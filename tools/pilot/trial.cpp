@@ -65,7 +65,8 @@ void NoteLeft(std::vector<Fault>& faults, const std::string& what) {
 
 // A story boss is met with the upgrades that a thrifty player has by then, and the golem at its strongest.
 void PrepareForBoss(Game& game) {
-    if (currentPlayMode == PlayMode::PlayBossChallenge) DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
+    if (currentPlayMode == PlayMode::PlayBossChallenge)
+        DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
     if (currentPlayMode != PlayMode::PlayNormal) return;
     const int heroLevel = 1 + GameManager::Instance().currentLevel / levelsPerUpgrade;
     game.Set(UtilsLocal::TBL_HERO_USE, fmt::format("1|{}|1#", heroLevel)).Relaunch();

@@ -60,7 +60,8 @@ std::string FindBusiestLevel(Game& game) {
 void MeasureDrawing() {
     auto game = Launch();
     const std::string level = FindBusiestLevel(game);
-    if (!std::getenv("DISPLAY")) return Log::Warning("There is no display to measure a window on: try xvfb-run");
+    if (!std::getenv("DISPLAY"))
+        return Log::Warning("There is no display to measure a window on: try xvfb-run");
 
     Window window("Quillbrook", Screen::Size());
     Renderer renderer(window);
