@@ -3,13 +3,9 @@
 #include "core/data/keys.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 
 namespace {
-
-constexpr float popScale = 1.2f;
-constexpr auto popTime = 0.3s;
 
 template <class Counter>
 void RefreshAndPopAll() {
@@ -20,14 +16,6 @@ void RefreshAndPopAll() {
 }
 
 }  // namespace
-
-void StoredCounter::Refresh() { label->SetText(Settings::GetInt(key)); }
-
-void StoredCounter::ShowEffect() {
-    Animate(label->Object(), popTime).ScaleTo(popScale).Eased(Ease::InOutBounce).Then([this] {
-        Animate(label->Object(), popTime).ScaleTo(1);
-    });
-}
 
 ButtonGold::ButtonGold() : Singleton(UtilsLocal::SUM_COINS) {}
 

@@ -1,27 +1,7 @@
 #pragma once
 
+#include "core/stored_counter.h"
 #include "engine/scene/singleton.h"
-
-class Label;
-
-// Shows a stored number. It keeps no total: whoever changes the number has it read again.
-class StoredCounter : public Component {
-public:
-    explicit StoredCounter(const char* storedKey) : key(storedKey) {}
-
-    void Refresh();
-    // The number swells for a moment.
-    void ShowEffect();
-
-    void OnEnable() override { Refresh(); }
-    void OnStart() override { Refresh(); }
-
-protected:
-    Ref<Label> label;
-
-private:
-    const char* key;
-};
 
 class ButtonGold : public Singleton<ButtonGold, StoredCounter> {
 public:

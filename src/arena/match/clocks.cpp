@@ -1,0 +1,87 @@
+#include "arena/match/clocks.h"
+
+#include "arena/match/dialog_lost_connect.h"
+#include "arena/match/game_manager_pvp.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+constexpr auto longestWait = 15s;
+constexpr auto dotTime = 0.2s;
+constexpr float clockShowsFrom = 20;
+
+}  // namespace
+
+void RoomCountdown::Describe(Schema<RoomCountdown>& schema) {
+    schema.Required("Text", &RoomCountdown::Text).Field("Countdown", &RoomCountdown::Countdown);
+}
+
+void RoomCountdown::OnRoomPropertiesUpdate(const wire::Properties& changes) {
+    if (changes.Has(wire::startTime)) startTime = changes.Get(wire::startTime);
+}
+
+std::optional<float> RoomCountdown::SecondsLeft() const {
+    if (!startTime) return std::nullopt;
+    return Countdown.count() - float(ArenaRooms().NetworkTime() - *startTime);
+}
+
+void CountdownTimer::Describe(Schema<CountdownTimer>& schema) {
+    schema.Extends<RoomCountdown>()
+        .Required("shadownWaitPlayer", &CountdownTimer::shadownWaitPlayer)
+        .Required("textMatching", &CountdownTimer::textMatching)
+        .Field("isDebug", &CountdownTimer::isDebug);
+}
+
+void CountdownTimer::OnStart() {
+    shadownWaitPlayer->SetActive(!isDebug && IsArenaMatch());
+    Run(RunDots());
+}
+
+Routine CountdownTimer::RunDots() {
+    for (int dots = 1; shadownWaitPlayer->IsActiveSelf(); dots = dots % 3 + 1) {
+        textMatching->SetText("Waiting Player" + std::string(dots, '.'));
+        co_await Wait(dotTime);
+    }
+}
+
+void CountdownTimer::OnFrame() {
+    const auto left = SecondsLeft();
+    timeWaiting += Seconds(Time::Delta());
+    if (shadownWaitPlayer->IsActiveSelf() && (left || timeEnd || timeWaiting >= longestWait)) {
+        isEndTimeWaiting = !left && !timeEnd;
+        shadownWaitPlayer->SetActive(false);
+    }
+
+    const bool isCounting = left && !timeEnd && !GameManagerPVP::Instance().IsDecided();
+    Text->Object().SetActive(isCounting && *left > 0);
+    if (!isCounting) return;
+    if (*left > 0) return ShowCount(*left);
+    timeEnd = true;
+    Audio::Play("Go");
+    OnCountdownTimerHasExpired.Raise();
+}
+
+void CountdownTimer::ShowCount(float secondsLeft) {
+    const std::string count = fmt::format("{:.0f}", secondsLeft);
+    if (count == Text->Text()) return;
+    Text->SetText(count);
+    Audio::Play("Countdown");
+    Text->Object().SetScale(1.6f);
+    Animate(Text->Object(), 0.3s).ScaleTo(1).Eased(Ease::OutBack).Unscaled();
+}
+
+void CountDownPVP::OnFrame() {
+    const auto left = SecondsLeft();
+    if (!left || !CountdownTimer::timeEnd || hasCalledTime) return;
+    if (GameManagerPVP::Instance().IsDecided() || DialogLostConnect::isLostConnect) return;
+
+    const int seconds = int(*left);
+    Text->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    Text->Object().SetActive(*left > 0 && *left <= clockShowsFrom);
+    if (*left > 0) return;
+    hasCalledTime = true;
+    GameManagerPVP::Instance().HandleWinLoseWhenTimeOut();
+}

@@ -1,0 +1,199 @@
+#include "arena/match/game_manager_pvp.h"
+
+#include "arena/hud/player_overview_panel.h"
+#include "arena/match/clocks.h"
+#include "arena/match/dialog_lost_connect.h"
+#include "arena/match/dialog_quit_game.h"
+#include "arena/match/time_out.h"
+#include "arena/network/player_element_pvp.h"
+#include "arena/result/dialog_victory_pvp.h"
+#include "arena/season/leader_board_controller.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/analytics/screen_instant.h"
+#include "core/data/connect_data.h"
+#include "core/dialogs/dialog_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
+#include "engine/storage/settings.h"
+#include "level/flow/game_events.h"
+#include "level/flow/game_manager_custom.h"
+#include "level/flow/victory_point.h"
+#include "meta/missions/mission_controller.h"
+#include "world/bosses/boss_pvp.h"
+
+namespace {
+
+constexpr int coinsForAWin = 10;
+constexpr auto resultDelay = 0.5s;
+
+Standing StandingOf(const wire::Player& player) {
+    return {player.properties.Find(wire::playerHealthBoss).value_or(BossPVP::Instance().healthBoss),
+            player.properties.Get(wire::playerPosition)};
+}
+
+void ReportBooster(std::string_view event, int kind) {
+    AnalyticsManager::EventClickButton(Numbered(event, kind), std::to_string(kind));
+}
+
+}  // namespace
+
+void GameManagerPVP::Describe(Schema<GameManagerPVP>& schema) {
+    schema.Required("dataPointPVP", &GameManagerPVP::dataPointPVP)
+        .Required("arrows", &GameManagerPVP::arrows)
+        .Required("buttons", &GameManagerPVP::buttons)
+        .Required("buttonSkillPVP", &GameManagerPVP::buttonSkillPVP)
+        .Required("iconBoss", &GameManagerPVP::iconBoss)
+        .Field("timeLostConnect", &GameManagerPVP::timeLostConnect)
+        .Shown("IDBooster", &GameManagerPVP::IDBooster)
+        .Shown("isDecided", &GameManagerPVP::isDecided);
+}
+
+void GameManagerPVP::OnCreate() {
+    buttonSkillPVP->SetScale(0);
+    if (!IsArenaMatch()) {
+        StopListening();
+        return SetEnabled(false);
+    }
+    isLeaveGame = GameManagerCustom::isDeadByBoss = GameManagerCustom::isTimeStarted = false;
+    IDBooster = PlayerElementPVP::SelectedBooster();
+    ReportMatch();
+
+    Listen(&GameManagerPVP::OnBossEvent);
+    Listen<GameQuitting>([this](GameQuitting) {
+        if (!isDecided) HandlePointWinLose(false);
+    });
+}
+
+void GameManagerPVP::ReportMatch() const {
+    using ScreenInstant::Screen_Arena_Level;
+    if (IDBooster > 0) ReportBooster("arena_booster_used", IDBooster);
+    MissionController::UpdateMission(NameMission::Arena);
+    AnalyticsManager::LogScreen(fmt::format("{}_{}", Screen_Arena_Level, Scenes::Name()));
+    AnalyticsManager::EventClickButton(Screen_Arena_Level, "level_arena " + Scenes::Name());
+    AnalyticsManager::ReportScreen(Screen_Arena_Level);
+}
+
+void GameManagerPVP::OnStart() {
+    Run(AwaitStart());
+    ArenaRooms().Publish({{wire::playerLoadedLevel, true}});
+
+    // Two things may have happened behind the loading screen, where nobody listens.
+    if (PlayerCount() > 0 && !ArenaRooms().InRoom()) OnDisconnected();
+    if (const wire::Player* other = GetPlayerOther()) TakeClaims(other->actor, other->properties);
+}
+
+Routine GameManagerPVP::AwaitStart() {
+    SetControlMobile(false);
+    co_await WaitUntil([] { return CountdownTimer::timeEnd; });
+    SetControlMobile(true);
+    if (IDBooster > 0 && !isDecided) buttonSkillPVP->SetScale(1);
+}
+
+void GameManagerPVP::SetControlMobile(bool on) {
+    arrows->SetActive(on && !isDecided);
+    buttons->SetActive(on && !isDecided);
+}
+
+void GameManagerPVP::OnFrame() {
+    if (isDecided || DialogLostConnect::isLostConnect) return;
+    if (PlayerCount() == 1) timeLostConnect -= Seconds(Time::Delta());
+    if (timeLostConnect <= 0s || CountdownTimer::isEndTimeWaiting) WinUnopposed();
+}
+
+void GameManagerPVP::WinUnopposed() {
+    if (isDecided) return;
+    wonUnopposed = true;
+    // Left standing, so that an opponent who turns up after all finds the match lost.
+    ArenaRooms().Publish({{wire::playerCheckWin, 1}});
+    LoadWinLoseDialog(true);
+}
+
+void GameManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) {
+    TakeClaims(player.actor, changes);
+    if (PlayerCount() == 1) WinUnopposed();
+    if (changes.Has(wire::playerLoadedLevel)) StartClocksIfAllLoaded();
+}
+
+void GameManagerPVP::TakeClaims(int actor, const wire::Properties& changes) {
+    // Each is cleared once it has been seen, also one that came too late, or it would decide the rematch.
+    if (changes.Get(wire::playerCheckWin) > 0) {
+        LoadWinLoseDialog(IsMe(actor));
+        if (!(wonUnopposed && IsMe(actor))) ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
+    }
+    if (changes.Get(wire::playerCheckLose) > 0) {
+        LoadWinLoseDialog(!IsMe(actor));
+        ArenaRooms().PublishFor(actor, {{wire::playerCheckLose, 0}});
+        DialogQuitGame::isLose = true;
+    }
+}
+
+void GameManagerPVP::StartClocksIfAllLoaded() {
+    online::Rooms& rooms = ArenaRooms();
+    const auto hasLoaded = [](const wire::Player& player) {
+        return player.properties.Get(wire::playerLoadedLevel);
+    };
+    if (!isDecided && rooms.IsMasterClient() && std::ranges::all_of(rooms.Players(), hasLoaded))
+        rooms.PublishForRoom({{wire::startTime, float(rooms.NetworkTime())}});
+}
+
+void GameManagerPVP::HandleWinLoseWhenTimeOut() {
+    online::Rooms& rooms = ArenaRooms();
+    const wire::Player* other = GetPlayerOther();
+    if (!other) return WinUnopposed();
+    // In a close race the two devices see different places. Publishing the verdict leaves one standing.
+    const bool isWin = WinsAtTimeOut(StandingOf(rooms.Me()), StandingOf(*other), rooms.IsMasterClient());
+    rooms.Publish({{isWin ? wire::playerCheckWin : wire::playerCheckLose, 1}});
+}
+
+void GameManagerPVP::LoadWinLoseDialog(bool isWin) {
+    if (!std::exchange(isDecided, true)) Run(ShowResult(HandlePointWinLose(isWin)));
+}
+
+MatchResult GameManagerPVP::HandlePointWinLose(bool isWin) const {
+    const PlayerOverviewPanel& panel = PlayerOverviewPanel::Instance();
+    const int mine = panel.Mine() ? panel.Mine()->pointPVP : PlayerElementPVP::InitPoint();
+    const MatchResult result =
+        dataPointPVP.ResultOf(mine, panel.Other() ? panel.Other()->pointPVP : mine, isWin);
+
+    UtilsLocal::Cn->MyItem.PointArena = result.mine.total;
+    if (isWin)
+        Settings::SetInt(UtilsLocal::COIN_ARENA, Settings::GetInt(UtilsLocal::COIN_ARENA) + coinsForAWin);
+    ReportBooster(isWin ? "arena_booster_used_win" : "arena_booster_used_lose", IDBooster);
+    LeaderBoardController::Instances->UpdateScore();
+    return result;
+}
+
+Routine GameManagerPVP::ShowResult(MatchResult result) {
+    // A surrender comes from the pause menu.
+    if (GameManager& level = GameManager::Instance(); level.paused) level.UnPause(PauseKind::WithMenu);
+    co_await WaitUnscaled(resultDelay);
+    SetControlMobile(false);
+    buttonSkillPVP->SetScale(0);
+    ShowDialogOf(DialogVictoryPVP::Instance());
+    DialogVictoryPVP::Instance().SpawnPlayerInfo(result);
+}
+
+void GameManagerPVP::OnBossEvent(const GameCustomEvent& event) {
+    BossPVP& boss = BossPVP::Instance();
+    if (event.EventType == GameCustomEventTypes::BossPVPDead) boss.magicDoorFinish->SetActive(true);
+    if (event.EventType != GameCustomEventTypes::HitBossPVP || isDecided) return;
+
+    iconBoss->SetActive(true);
+    ArenaRooms().Call(wire::heathBarBossActive, MyActor());
+    GameManagerCustom::isDeadByBoss = true;
+    boss.magicDoorStart->SetActive(false);
+}
+
+void GameManagerPVP::OnRemoteCall(const wire::RemoteCall& call, int) {
+    call.Route(wire::heathBarBossActive, *this, &GameManagerPVP::HeathBarBossActive);
+}
+
+void GameManagerPVP::HeathBarBossActive(int actor) {
+    if (PlayerOverviewUI* entry = PlayerOverviewPanel::Instance().EntryOf(actor)) entry->ShowBossBar();
+}
+
+void GameManagerPVP::OnDisconnected() {
+    if (PlayerCount() == 0) return;
+    ArenaRooms().ReconnectAndRejoin();
+    if (!isDecided) DialogLostConnect::Instance().Open();
+}

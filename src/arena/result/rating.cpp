@@ -1,0 +1,32 @@
+#include "arena/result/rating.h"
+
+#include "base/data.h"
+#include "core/data/connect_data.h"
+
+int DataPointPVP::GetPointWinLose(int own, int other, bool isWin) const {
+    for (const ListPointGeneral& row : ListPoint) {
+        if (row.pointMinus < std::abs(own - other)) continue;
+        const ListBonusPoint& bonus = isWin == (own >= other) ? row.expected : row.upset;
+        return isWin ? bonus.winPoint : bonus.lostPoint;
+    }
+    return 0;
+}
+
+MatchResult DataPointPVP::ResultOf(int own, int other, bool isWin) const {
+    const int myChange = GetPointWinLose(own, other, isWin);
+    const int otherChange = GetPointWinLose(other, own, !isWin);
+    return {isWin, {own + myChange, myChange}, {other + otherChange, otherChange}};
+}
+
+void Read(const Data& data, DataPointPVP& table) {
+    const Data file = ConnectData::GetDataAsset(data.Text());
+    for (const Data& row : file["ListPoint"].Elements()) {
+        const auto& bonuses = row["BonusPoint"].Elements();
+        if (bonuses.size() != 2) row["BonusPoint"].Fail("expected the upset and the expected result");
+        const auto bonus = [&](int index) {
+            return DataPointPVP::ListBonusPoint{bonuses[index]["winPoint"].Int(),
+                                                bonuses[index]["lostPoint"].Int()};
+        };
+        table.ListPoint.push_back({row["pointMinus"].Int(), bonus(0), bonus(1)});
+    }
+}

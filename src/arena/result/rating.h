@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+class Data;
+
+struct MatchResult {
+    struct Points {
+        int total = 0;
+        int change = 0;
+    };
+
+    bool isWin = false;
+    Points mine, other;
+};
+
+// What a match does to a rating, by how far apart the two players stood.
+struct DataPointPVP {
+    struct ListBonusPoint {
+        int winPoint = 0;
+        int lostPoint = 0;  // negative
+    };
+    struct ListPointGeneral {
+        int pointMinus = 0;  // the largest difference that the row covers
+        ListBonusPoint upset, expected;
+    };
+
+    std::vector<ListPointGeneral> ListPoint;
+
+    // The change for the player whose points come first. Beyond the last row nothing changes.
+    int GetPointWinLose(int own, int other, bool isWin) const;
+    MatchResult ResultOf(int own, int other, bool isWin) const;
+};
+
+// By the name of its table.
+void Read(const Data& data, DataPointPVP& table);
