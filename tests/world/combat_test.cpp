@@ -88,6 +88,22 @@ TEST(Swords, FlyTheWayTheHeroFacesAndEndOnAWall) {
     EXPECT_EQ(ahead->currentHealth, 4) << "the sword is used again, the other way";
 }
 
+TEST(Swords, AtArmsLengthHitTheNearestThingButNotBeforeAFifthOfASecond) {
+    auto game = Launch().InRoom(R"(
+........#.....#...
+........#..S..#...
+##################)");
+    const auto beforeTheWall = Dummy(game, 1.6f, 5), behindTheWall = Dummy(game, -4.4f, 5);
+    game.Press("X").Run(0.15s);
+    EXPECT_EQ(beforeTheWall->currentHealth, 5);
+    game.Run(0.3s);
+    EXPECT_EQ(beforeTheWall->currentHealth, 4);
+
+    game.Place({9.6f, 1}).Press("Left").Press("X").Run(0.5s);
+    EXPECT_EQ(behindTheWall->currentHealth, 5);
+    EXPECT_EQ(game.Heard().TimesPlayed("SwordClang"), 1);
+}
+
 TEST(Monsters, LeaveACoinWhenKilled) {
     auto game = Launch().InRoom();
     const auto monster = Dummy(game, 5, 2);

@@ -34,6 +34,8 @@ bool Course::HasShot(Vec2 from, float side, const Rect& target) const {
     const float end = nearEdge - side * 0.2f;
     const Rect flight{{std::min(from.x, end), from.y - bladeHalfHeight},
                       {std::max(from.x, end), from.y + bladeHalfHeight}};
+    if (std::ranges::any_of(monsters, [&](const Track& monster) { return monster.box.Overlaps(flight); }))
+        return false;
     return std::ranges::none_of(
         solids, [&](const Solid& solid) { return !solid.oneWay && solid.track.box.Overlaps(flight); });
 }

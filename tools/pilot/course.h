@@ -47,6 +47,7 @@ struct Course {
     float step = 0;  // the seconds in a frame, which slow motion shortens
     std::vector<Solid> solids;
     std::vector<Zone> zones;
+    std::vector<Track> monsters;  // which would catch a sword
 
     // Whether a sword thrown from there, to that side, gets to the target.
     bool HasShot(Vec2 from, float side, const Rect& target) const;

@@ -8,6 +8,7 @@
 #include "level/flow/victory_point.h"
 #include "level/hero/character_jump_custom.h"
 #include "level/pickups/power_ups.h"
+#include "world/bosses/boss.h"
 #include "world/combat/damage_on_touch.h"
 #include "world/props/boxes.h"
 #include "world/props/doors.h"
@@ -107,6 +108,8 @@ Course SurveyCourse() {
     Course course{.bounds = LevelManager::Instance().bounds, .step = Time::step * Time::Scale()};
     for (const Collider* collider : AllActive<Collider>()) {
         if (IsSolid(*collider)) AddSolid(course, *collider);
+        const bool isMonster = collider->Object().layer == Layers::enemies && !collider->Find<Boss>();
+        if (isMonster && collider->IsLive()) course.monsters.push_back(TrackOf(*collider));
     }
     AddDangers(course);
     AddProps(course);

@@ -15,4 +15,5 @@ private:
     void DelayCollider();
 
     Template effectHit;
+    Vec2 launchedAt{};
 };
