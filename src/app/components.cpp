@@ -20,6 +20,7 @@ const ComponentsWithoutBehaviour namesOnly{
     "ButtonAnalytics",
     "ButtonInbox",
     "ButtonPause",
+    "ChallengenModeManager",
     "DialogBossMaterial",
     "DialogLoading",
     "DialogTutUpdateHeroArena",
