@@ -119,7 +119,7 @@ TEST(LevelDeath, APlantedCheckpointRevivesUnaskedUntilTheFourthDeath) {
 }
 
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
-    auto game = Launch().InRoom({}, "Level1", PlayMode::PVP);
+    auto game = Launch().InRoom({}, "Level 1", PlayMode::PVP);
     GameManagerCustom::Instance().SetSword(1);
     for (int death = 0; death < 4; ++death) EXPECT_FALSE(game.Die().Run(2s).Hero().IsDead());
     EXPECT_EQ(GameManager::Instance().Swords, 3);
