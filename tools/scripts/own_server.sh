@@ -18,11 +18,8 @@ share_own_server() {
     flock --shared 9
     if (: <>"/dev/tcp/${server/://}") 2>/dev/null; then return; fi
 
-    read -r -t 5 _ < <(
-        exec 9>&- 2>build/server.log
-        trap '' INT HUP
-        setsid build/quillbrook-server --port "${server#*:}" &
-        exec >&-
-        flock "$lock" kill $!
-    ) || echo "The server did not start (see build/server.log). Everything but the arena works without it." >&2
+    # In a session of its own, so that whatever ends this ./play does not end the one who waits for the lock.
+    local serve='build/quillbrook-server --port "$1" & exec >&-; flock "$2" kill $!'
+    read -r -t 5 _ < <(setsid bash -c "$serve" serve "${server#*:}" "$lock" 9>&- 2>build/server.log) ||
+        echo "The server did not start (see build/server.log). Everything but the arena works without it." >&2
 }
