@@ -143,7 +143,8 @@ void MeasureRelay(int matches) {
 
     const size_t sent = crowds * size * writesEach;
     fmt::print(
-        "relay: {} matches, {} messages, {} never seen; median {:.2f} ms, p99 {:.2f} ms; {:.0f}% of one core\n",
+        "relay: {} matches, {} messages, {} never seen; median {:.2f} ms, p99 {:.2f} ms; {:.0f}% of one "
+        "core\n",
         crowds * size / 2, sent, sent - latencies.size(), Percentile(latencies, 0.5),
         Percentile(latencies, 0.99), 100 * (ProcessorSeconds(server.Process()) - usedBefore) / relaySeconds);
 }
