@@ -138,7 +138,7 @@ void MeasureRelay(int matches) {
         });
     }
     while (seated < crowds) std::this_thread::sleep_for(1ms);
-    const double usedBefore = ProcessorSeconds(server.Process());
+    const double usedBefore = ProcessorSeconds(server.ProcessId());
     threads.clear();
 
     const size_t sent = crowds * size * writesEach;
@@ -146,7 +146,7 @@ void MeasureRelay(int matches) {
         "relay: {} matches, {} messages, {} never seen; median {:.2f} ms, p99 {:.2f} ms; {:.0f}% of one "
         "core\n",
         crowds * size / 2, sent, sent - latencies.size(), Percentile(latencies, 0.5),
-        Percentile(latencies, 0.99), 100 * (ProcessorSeconds(server.Process()) - usedBefore) / relaySeconds);
+        Percentile(latencies, 0.99), 100 * (ProcessorSeconds(server.ProcessId()) - usedBefore) / relaySeconds);
 }
 
 void MeasureScoreBoard() {

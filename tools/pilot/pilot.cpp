@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/match/clocks.h"
 #include "engine/physics/physics.h"
 #include "kit/health/health.h"
 #include "kit/level/level_manager.h"
@@ -191,7 +192,14 @@ private:
 
 }  // namespace
 
-Flight Fly(Game& game, const PilotOptions& options) { return Pilot(game, options).Fly(); }
+Flight Fly(Game& game, const PilotOptions& options) {
+    if (IsArenaMatch()) {
+        // On an arena map without a room, nobody would ever start the race.
+        if (ArenaRooms().Players().empty()) CountdownTimer::timeEnd = true;
+        game.RunUntil([] { return CountdownTimer::timeEnd; }, options.limit);
+    }
+    return Pilot(game, options).Fly();
+}
 
 bool IsOrdinaryLevel() {
     const auto* hud = GUIManagerCustom::Existing();

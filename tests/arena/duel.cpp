@@ -1,0 +1,134 @@
+#include "arena/duel.h"
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "base/folders.h"
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto turn = 0.1s;
+constexpr auto preCountdown = 0.5s;
+
+}  // namespace
+
+Rival::Rival(const fs::path& installation, const std::string& server, int seed)
+    : process({installation / "quillbrook-drive", "--server", server, "--seed", std::to_string(seed), "--data-dir",
+               installation / fmt::format("player{}", seed)}) {}
+
+Data Rival::Ask(std::vector<Data> command) const {
+    const std::string line = Data::List(std::move(command)).Json();
+    process.WriteLine(line);
+    const Data answer = Data::Parse(process.ReadLine(), "the answer to " + line);
+    if (!answer["ok"].Flag()) throw std::runtime_error(line + ": " + answer["error"].Text());
+    return answer["value"];
+}
+
+bool Rival::CanTap(const std::string& control) const {
+    return std::ranges::any_of(Ask({"buttons"}).Elements(), [&](const Data& button) {
+        return button["name"].Text() == control && button["enabled"].Flag();
+    });
+}
+
+bool Rival::Reads(std::string_view text) const {
+    return std::ranges::any_of(Ask({"texts"}).Elements(),
+                               [&](const Data& label) { return label.Text().starts_with(text); });
+}
+
+int Rival::Stored(const std::string& key) const {
+    const Data value = Ask({"get", key});
+    return value.IsNull() ? 0 : value.Int();
+}
+
+Data Rival::Find(const std::string& component) const { return Ask({"find", component}).Elements().at(0); }
+
+float Rival::Field(const std::string& component, std::string_view field) const {
+    return Find(component)["fields"][field].Float();
+}
+
+void Rival::PlaceAt(const std::string& component, std::string_view name, float right) const {
+    // The last of that name: a course may have its own portals before the ring's.
+    const Data found = Ask({"find", component});
+    const auto object = std::find_if(found.Elements().rbegin(), found.Elements().rend(),
+                                     [&](const Data& each) { return each["name"].Text() == name; });
+    if (object == found.Elements().rend()) throw std::runtime_error(fmt::format("there is no {}", name));
+    Ask({"place", (*object)["x"].Float() + right, (*object)["y"].Float() + 1});
+}
+
+fs::path Duel::Install(Seconds matchLength) const {
+    const fs::path& folder = installation.path;
+    fs::copy_file(ProgramFolder() / "quillbrook-drive", folder / "quillbrook-drive");
+    fs::create_directory_symlink(ProgramFolder() / "baked", folder / "baked");
+    fs::copy(fs::canonical(ProgramFolder() / "resources"), folder / "resources", fs::copy_options::recursive);
+
+    const fs::path hudFile = folder / "resources/templates/Arena/Match/Hud.json";
+    Data hud = Data::Load(hudFile);
+    hud.Find("CountdownTimer")->Set("Countdown", float(preCountdown.count()));
+    hud.Find("CountDownPVP")->Set("Countdown", matchLength.count());
+    ReplaceFile(hudFile, hud.Json());
+    return folder;
+}
+
+Duel::Duel(Seconds matchLength)
+    : server({"--now", "2026-01-06T10:00:00"}),
+      host(Install(matchLength), server.Address(), 1),
+      guest(installation.path, server.Address(), 2) {
+    host.isFrozen = guest.isFrozen = true;
+}
+
+void Duel::Enter(Rival& rival, const std::string& name) {
+    rival.Ask({"set", "LevelLast", 12});
+    rival.Ask({"start"});
+    rival.isFrozen = false;
+    rival.Ask({"load", "WorldMap", 0});
+    Until([&] { return rival.CanTap("Arena"); });
+    rival.Tap("Arena");
+    Until([&] { return rival.Reads("Who goes there?"); });
+    Run(1s);
+    rival.Ask({"type", name});
+    rival.Tap("DialogLoginPVP.ButtonLogin");
+}
+
+void Duel::Meet() {
+    host.Tap("FindMatch");
+    Until([&] { return host.Find("LobbyManagerPVP")["fields"]["isJoinedRoom"].Flag(); });
+    guest.Tap("FindMatch");
+    Until([&] { return host.Reads("VS") && guest.Reads("VS"); });
+}
+
+void Duel::AwaitStart() {
+    Until([&] { return host.CanTap("ButtonJump") && guest.CanTap("ButtonJump"); });
+}
+
+Duel& Duel::Start() {
+    Enter(host, "Host");
+    Enter(guest, "Guest");
+    Meet();
+    AwaitStart();
+    return *this;
+}
+
+void Duel::Run(Seconds time) {
+    for (long turns = std::lround(time / turn); turns > 0; --turns) {
+        for (const Rival* rival : {&host, &guest}) {
+            if (!rival->isFrozen) rival->Ask({"run", float(turn.count())});
+        }
+        std::this_thread::sleep_for(turn / 10);
+    }
+}
+
+void Duel::Until(const std::function<bool()>& condition, Seconds limit) {
+    for (; !condition(); limit -= turn) {
+        if (limit <= 0s) throw std::runtime_error("waited in vain; the host reads " + host.Ask({"texts"}).Json());
+        Run(turn);
+    }
+}
+
+void Duel::AwaitResult(const Rival& winner, const Rival& loser) {
+    Until([&] { return winner.Reads("You win!") && loser.Reads("You lose"); });
+    Run(1s);
+}

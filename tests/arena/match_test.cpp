@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "arena/duel.h"
+#include "arena/match/time_out.h"
+#include "arena/result/rating.h"
+
+namespace {
+
+constexpr auto points = "NumPointArena", coins = "NumGoldArena", tickets = "NumTicketArena";
+
+void EnterRing(Duel& duel, const Rival& rival) {
+    rival.PlaceAt("MagicDoorPVP", "Door1");
+    duel.Run(0.5s);
+}
+
+void Surrender(Duel& duel, const Rival& rival) {
+    rival.Tap("ButtonPause");
+    duel.Until([&] { return rival.CanTap("Surrender"); });
+    rival.Tap("Surrender");
+}
+
+TEST(Rating, TheChangeFollowsTheRowOfTheDifferenceAndWhoWasExpectedToWin) {
+    const DataPointPVP table{{{50, {20, -18}, {10, -8}}, {200, {30, -28}, {5, -3}}}};
+    const std::tuple<int, int, bool, int> cases[] = {
+        {1000, 1000, true, 10},   {1000, 1000, false, -18}, {1000, 1050, true, 20}, {1000, 1050, false, -8},
+        {1051, 1000, true, 5},    {1051, 1000, false, -28}, {1000, 1201, true, 0},
+    };
+    for (const auto& [own, other, isWin, change] : cases) {
+        EXPECT_EQ(table.GetPointWinLose(own, other, isWin), change) << own << " against " << other;
+        EXPECT_EQ(table.ResultOf(own, other, isWin).other.total, table.ResultOf(other, own, !isWin).mine.total);
+    }
+}
+
+TEST(TimeOut, TheWeakerBossWinsThenTheLeadThenTheMasterClient) {
+    const std::pair<Standing, Standing> winnerAndLoser[] = {{{3, 10}, {4, 90}}, {{0, 91}, {0, 90}}, {{8, 5}, {8, 4}}};
+    for (const bool isMaster : {false, true}) {
+        for (const auto& [winner, loser] : winnerAndLoser) {
+            EXPECT_TRUE(WinsAtTimeOut(winner, loser, isMaster));
+            EXPECT_FALSE(WinsAtTimeOut(loser, winner, isMaster));
+        }
+        EXPECT_EQ(WinsAtTimeOut({8, 5}, {8, 5}, isMaster), isMaster);
+    }
+}
+
+TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
+    Duel duel;
+    const Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    EXPECT_EQ(host.Stored(tickets), 4);
+    EXPECT_TRUE(host.Reads("Guest") && guest.Reads("Host"));
+
+    // The other arrives a moment later, before either panel opens.
+    guest.PlaceAt("VictoryPoint", "Goal");
+    duel.Until([&] { return guest.Find("GameManagerPVP")["fields"]["isDecided"].Flag(); });
+    host.PlaceAt("VictoryPoint", "Goal");
+    duel.AwaitResult(guest, host);
+    EXPECT_TRUE(host.Reads("1015(+15)") && host.Reads("985(-15)"));
+    EXPECT_EQ(std::pair(guest.Stored(points), guest.Stored(coins)), std::pair(1015, 10));
+    EXPECT_EQ(std::pair(host.Stored(points), host.Stored(coins)), std::pair(985, 0));
+
+    host.Tap("Rematch");
+    host.Tap("Rematch");
+    duel.Until([&] { return guest.Reads("I want to play again?"); });
+    EXPECT_TRUE(host.Reads("You lose"));
+    guest.Tap("Rematch");
+    duel.AwaitStart();
+    duel.Run(3s);
+    EXPECT_FALSE(host.Find("GameManagerPVP")["fields"]["isDecided"].Flag());
+
+    Surrender(duel, guest);
+    duel.AwaitResult(host, guest);
+    duel.Until([&] { return host.CanTap("Home"); });
+    const int pointsAfterTheWin = host.Stored(points);
+    host.Tap("Home");
+    duel.Until([&] { return host.IsIn("MenuPVP") && !guest.CanTap("Rematch"); });
+    EXPECT_EQ(host.Stored(points), pointsAfterTheWin);
+    EXPECT_EQ(host.Stored(coins), 10);
+}
+
+TEST(Match, ThePilotWinsARaceByInputAlone) {
+    Duel duel;
+    duel.Start();
+    EXPECT_TRUE(duel.guest.Ask({"pilot", 300})["won"].Flag());
+    duel.AwaitResult(duel.guest, duel.host);
+}
+
+TEST(Match, AtTheTimeOutThePlayerInFrontWins) {
+    Duel duel(6s);
+    duel.Start();
+    duel.guest.PlaceAt("MagicDoorPVP", "Door1", -3);
+    duel.Until([&] { return duel.host.Reads("0:0"); });
+    duel.AwaitResult(duel.guest, duel.host);
+}
+
+TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
+    Duel duel;
+    const Rival& host = duel.host;
+    host.Ask({"set", "SumCoins", 70});
+    duel.Start();
+    EnterRing(duel, host);
+    const auto die = [&] {
+        host.Ask({"place", host.Find("BossPVP")["x"], -200});
+        duel.Until([&] { return host.Reads("Keep going?"); });
+        duel.Run(1s);
+    };
+    const auto isBack = [&] { return !host.Reads("Keep going?") && host.Field("HealthPlayer", "currentHealth") > 0; };
+
+    die();
+    const int gold = host.Stored("SumCoins");
+    host.Tap("Pay");
+    duel.Until(isBack, 4s);
+    EXPECT_EQ(host.Stored("SumCoins"), gold - 50);
+
+    duel.Run(3s);
+    die();
+    host.Tap("Pay");
+    duel.Run(12s);
+    EXPECT_FALSE(isBack());
+    duel.Until(isBack, 6s);
+    EXPECT_EQ(host.Stored("SumCoins"), gold - 50);
+}
+
+TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
+    Duel duel;
+    duel.Start();
+    duel.guest.Ask({"network", false});
+    duel.Run(5s);
+    EXPECT_TRUE(duel.guest.Reads("RECONNECTING...15"));
+    EnterRing(duel, duel.host);
+
+    duel.guest.Ask({"network", true});
+    duel.Until([&] { return !duel.guest.Reads("RECONNECTING"); });
+    duel.guest.PlaceAt("VictoryPoint", "Goal");
+    duel.AwaitResult(duel.guest, duel.host);
+}
+
+TEST(Match, IsLostWhenACutConnectionDoesNotReturn) {
+    Duel duel;
+    duel.Start();
+    duel.guest.Ask({"network", false});
+    duel.Run(19s);
+    EXPECT_FALSE(duel.guest.Reads("You lose"));
+    duel.Until([&] { return duel.guest.Reads("You lose") && duel.guest.CanTap("Home"); }, 4s);
+    EXPECT_EQ(duel.guest.Stored(points), 985);
+    EXPECT_EQ(duel.guest.Stored("UpdateRanking"), 1);
+
+    duel.host.PlaceAt("VictoryPoint", "Goal");
+    duel.AwaitResult(duel.host, duel.guest);
+}
+
+TEST(Match, QuittingLosesAMatchUnderWayButNotOneThatIsWon) {
+    Duel duel;
+    duel.Start();
+    duel.guest.Ask({"quit"});
+    duel.guest.isFrozen = true;
+    duel.Until([&] { return duel.host.Reads("You win!"); });
+    duel.host.Ask({"quit"});
+
+    EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
+    EXPECT_EQ(duel.Reopened(1).Stored(points), 1015);
+}
+
+TEST(Match, AnOpponentWhoNeverLoadsLosesAlsoIfHeTurnsUpLater) {
+    Duel duel;
+    duel.Enter(duel.host, "Host");
+    duel.Enter(duel.guest, "Guest");
+    duel.Meet();
+    duel.Until([&] { return duel.guest.IsIn("LoadingScreenCustom"); });
+    duel.guest.isFrozen = true;
+
+    duel.Until([&] { return duel.host.Reads("Waiting Player"); });
+    duel.Run(14s);
+    EXPECT_FALSE(duel.host.Reads("You win!"));
+    duel.Until([&] { return duel.host.Reads("You win!"); }, 3s);
+
+    duel.guest.isFrozen = false;
+    duel.AwaitResult(duel.host, duel.guest);
+}
+
+TEST(Lobby, APlayerWhoseOpponentLeavesBeforeTheMatchKeepsHisTicket) {
+    Duel duel;
+    duel.Enter(duel.host, "Host");
+    duel.Enter(duel.guest, "Guest");
+    duel.Meet();
+    duel.guest.Ask({"quit"});
+    duel.guest.isFrozen = true;
+    duel.Until([&] { return duel.host.Reads("Find Match"); });
+    duel.Run(10s);
+    EXPECT_TRUE(duel.host.CanTap("FindMatch"));
+    EXPECT_EQ(duel.host.Stored(tickets), 5);
+}
+
+}  // namespace
