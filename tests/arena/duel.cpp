@@ -17,8 +17,8 @@ constexpr auto preCountdown = 0.5s;
 }  // namespace
 
 Rival::Rival(const fs::path& installation, const std::string& server, int seed)
-    : process({installation / "quillbrook-drive", "--server", server, "--seed", std::to_string(seed), "--data-dir",
-               installation / fmt::format("player{}", seed)}) {}
+    : process({installation / "quillbrook-drive", "--server", server, "--seed", std::to_string(seed),
+               "--data-dir", installation / fmt::format("player{}", seed)}) {}
 
 Data Rival::Ask(std::vector<Data> command) const {
     const std::string line = Data::List(std::move(command)).Json();
@@ -123,7 +123,8 @@ void Duel::Run(Seconds time) {
 
 void Duel::Until(const std::function<bool()>& condition, Seconds limit) {
     for (; !condition(); limit -= turn) {
-        if (limit <= 0s) throw std::runtime_error("waited in vain; the host reads " + host.Ask({"texts"}).Json());
+        if (limit <= 0s)
+            throw std::runtime_error("waited in vain; the host reads " + host.Ask({"texts"}).Json());
         Run(turn);
     }
 }

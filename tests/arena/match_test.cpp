@@ -15,24 +15,26 @@ void EnterRing(Duel& duel, const Rival& rival) {
 
 void Surrender(Duel& duel, const Rival& rival) {
     rival.Tap("ButtonPause");
-    duel.Until([&] { return rival.CanTap("Surrender"); });
+    duel.Run(1s);
     rival.Tap("Surrender");
 }
 
 TEST(Rating, TheChangeFollowsTheRowOfTheDifferenceAndWhoWasExpectedToWin) {
     const DataPointPVP table{{{50, {20, -18}, {10, -8}}, {200, {30, -28}, {5, -3}}}};
     const std::tuple<int, int, bool, int> cases[] = {
-        {1000, 1000, true, 10},   {1000, 1000, false, -18}, {1000, 1050, true, 20}, {1000, 1050, false, -8},
-        {1051, 1000, true, 5},    {1051, 1000, false, -28}, {1000, 1201, true, 0},
+        {1000, 1000, true, 10}, {1000, 1000, false, -18}, {1000, 1050, true, 20}, {1000, 1050, false, -8},
+        {1051, 1000, true, 5},  {1051, 1000, false, -28}, {1000, 1201, true, 0},
     };
     for (const auto& [own, other, isWin, change] : cases) {
         EXPECT_EQ(table.GetPointWinLose(own, other, isWin), change) << own << " against " << other;
-        EXPECT_EQ(table.ResultOf(own, other, isWin).other.total, table.ResultOf(other, own, !isWin).mine.total);
+        EXPECT_EQ(table.ResultOf(own, other, isWin).other.total,
+                  table.ResultOf(other, own, !isWin).mine.total);
     }
 }
 
 TEST(TimeOut, TheWeakerBossWinsThenTheLeadThenTheMasterClient) {
-    const std::pair<Standing, Standing> winnerAndLoser[] = {{{3, 10}, {4, 90}}, {{0, 91}, {0, 90}}, {{8, 5}, {8, 4}}};
+    const std::pair<Standing, Standing> winnerAndLoser[] = {
+        {{3, 10}, {4, 90}}, {{0, 91}, {0, 90}}, {{8, 5}, {8, 4}}};
     for (const bool isMaster : {false, true}) {
         for (const auto& [winner, loser] : winnerAndLoser) {
             EXPECT_TRUE(WinsAtTimeOut(winner, loser, isMaster));
@@ -103,7 +105,9 @@ TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
         duel.Until([&] { return host.Reads("Keep going?"); });
         duel.Run(1s);
     };
-    const auto isBack = [&] { return !host.Reads("Keep going?") && host.Field("HealthPlayer", "currentHealth") > 0; };
+    const auto isBack = [&] {
+        return !host.Reads("Keep going?") && host.Field("HealthPlayer", "currentHealth") > 0;
+    };
 
     die();
     const int gold = host.Stored("SumCoins");

@@ -37,7 +37,8 @@ TEST(ArenaEntry, AsksForTheVersionThenTheNetworkThenLevelTen) {
 
 TEST(ArenaLogin, TakesFourLettersDigitsOrBlanksOnce) {
     for (const char* name : {"abcd", "ab 12", "    "}) EXPECT_TRUE(IsValidArenaName(name)) << name;
-    for (const char* name : {"", "abc", "abcd-", "<b>ab", "ébcd"}) EXPECT_FALSE(IsValidArenaName(name)) << name;
+    for (const char* name : {"", "abc", "abcd-", "<b>ab", "ébcd"})
+        EXPECT_FALSE(IsValidArenaName(name)) << name;
 
     auto game = Launch().Load("MenuPVP").Run(1s);
     EXPECT_FALSE(game.Type("Fen").FindButton("Enter")->enabled);
@@ -56,7 +57,8 @@ TEST(ArenaTickets, FiveAtFirstAndTwoOnEachNewDay) {
     EXPECT_EQ(game.Stored<int>(tickets), 5);
     EXPECT_EQ(game.Relaunch(1h).Load("MenuPVP").Stored<int>(tickets), 5);
     EXPECT_EQ(game.Relaunch(7 * 24h).Load("MenuPVP").Load("MenuPVP").Stored<int>(tickets), 7);
-    EXPECT_EQ(game.Set("DateTimeTicketArena", "5/1/26").Load("MenuPVP").Load("MenuPVP").Stored<int>(tickets), 9);
+    EXPECT_EQ(game.Set("DateTimeTicketArena", "5/1/26").Load("MenuPVP").Load("MenuPVP").Stored<int>(tickets),
+              9);
 }
 
 TEST(ArenaTickets, WithoutOneTheSearchOffersThePacks) {

@@ -146,7 +146,8 @@ void MeasureRelay(int matches) {
         "relay: {} matches, {} messages, {} never seen; median {:.2f} ms, p99 {:.2f} ms; {:.0f}% of one "
         "core\n",
         crowds * size / 2, sent, sent - latencies.size(), Percentile(latencies, 0.5),
-        Percentile(latencies, 0.99), 100 * (ProcessorSeconds(server.ProcessId()) - usedBefore) / relaySeconds);
+        Percentile(latencies, 0.99),
+        100 * (ProcessorSeconds(server.ProcessId()) - usedBefore) / relaySeconds);
 }
 
 void MeasureScoreBoard() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/match/magic_door_pvp.h"
 #include "base/log.h"
 #include "kit/level/game_manager.h"
 #include "level/flow/victory_point.h"
@@ -82,6 +83,7 @@ std::vector<Chore> Navigator::Chores() const {
     if (std::ranges::count(chores, Hit, &Chore::kind) > GameManager::Instance().Swords) {
         AddAll<SwordItem>(chores, Touch, true, always);
     }
+    AddAll<MagicDoorPVP>(chores, Touch, false, always);
     AddAll<VictoryPoint>(chores, Leave, false,
                          [](const auto& point) { return point.currentPoint == TypePoint::Victory; });
     std::erase_if(chores, [this](const Chore& chore) { return std::ranges::count(missed, chore.thing) > 0; });

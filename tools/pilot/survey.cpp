@@ -1,5 +1,6 @@
 #include "pilot/survey.h"
 
+#include "arena/match/magic_door_pvp.h"
 #include "kit/character/character_controller.h"
 #include "kit/character/horizontal_movement.h"
 #include "kit/level/level_manager.h"
@@ -79,6 +80,7 @@ void AddProps(Course& course) {
         AddZone(course, Spring, spring->Get<Collider>()).height = spring->JumpPlatformBoost;
     }
     for (const MagicDoor* door : AllActive<MagicDoor>()) {
+        if (door->Find<MagicDoorPVP>()) continue;  // a goal of its own: no route is planned beyond it
         AddZone(course, Door, door->Get<Collider>()).destination = door->Destination();
     }
     for (const ButtonActivated* sign : AllActive<ButtonActivated>()) {

@@ -21,7 +21,8 @@ Process::Process(std::vector<std::string> commandLine, const std::filesystem::pa
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
-        if (!log.empty()) dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), STDERR_FILENO);
+        if (!log.empty())
+            dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), STDERR_FILENO);
         execv(words[0], words.data());
         _exit(EXIT_FAILURE);
     }
@@ -37,7 +38,8 @@ Process::~Process() {
 
 void Process::WriteLine(std::string line) const {
     line += '\n';
-    if (send(channel, line.data(), line.size(), MSG_NOSIGNAL) < 0) throw std::runtime_error("the program has ended");
+    if (send(channel, line.data(), line.size(), MSG_NOSIGNAL) < 0)
+        throw std::runtime_error("the program has ended");
 }
 
 std::string Process::ReadLine() const {
