@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-// Pixels as 0xAARRGGBB, top row first. Colours are premultiplied by alpha, so that filtering leaves no fringes.
+// Pixels as 0xAARRGGBB, top row first. Colours are premultiplied by alpha, so that filtering leaves no
+// fringes.
 struct Bitmap {
     int width = 0;
     int height = 0;

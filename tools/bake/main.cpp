@@ -15,12 +15,15 @@ namespace {
 using Path = std::filesystem::path;
 
 void Write(const Data& data, const Path& file) {
-    if (!(std::ofstream(file) << data.Json() << std::flush)) throw DataError(file.string() + ": cannot be written");
+    if (!(std::ofstream(file) << data.Json() << std::flush))
+        throw DataError(file.string() + ": cannot be written");
 }
 
-void BakeAtlas(const Path& out, const std::string& folder, const Path& palette, std::span<const std::string> sheets) {
+void BakeAtlas(const Path& out, const std::string& folder, const Path& palette,
+               std::span<const std::string> sheets) {
     std::vector<DrawnSprite> sprites;
-    for (const auto& sheet : sheets) std::ranges::move(DrawSheet(sheet, palette), std::back_inserter(sprites));
+    for (const auto& sheet : sheets)
+        std::ranges::move(DrawSheet(sheet, palette), std::back_inserter(sprites));
     Write(Data::Object({{"folder", folder}, {"pages", WritePages(std::move(sprites), out / folder)}}),
           out / folder / "atlas.json");
 }
