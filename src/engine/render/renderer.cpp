@@ -32,9 +32,6 @@ void Renderer::RememberPlaces() {
 }
 
 void Renderer::Draw(float progress) {
-    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex())
-        painter.Textures().DropUnusedPages();
-
     const Transform world = Camera::WorldToPixels(), layout = Screen::LayoutToPixels();
     painter.BeginFrame(Screen::Size());
     for (const Stacked& each : BackToFront(IsA<Drawable>)) {
@@ -54,4 +51,5 @@ void Renderer::Draw(float progress) {
         drawable.Draw(painter);
     }
     painter.EndFrame(Camera::Main() ? Camera::Main()->background : Camera::usualBackground);
+    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex()) painter.Textures().DropUnusedPages();
 }

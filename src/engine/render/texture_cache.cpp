@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr long pixelBudget = 15'000'000;  // a level's pages fit
 constexpr int sheetSide = 1024;
 constexpr std::size_t mostLetterSheets = 3;
 constexpr float outlineStepsPerPixel = 4;
@@ -25,10 +26,25 @@ int LetterSize(float shownSize) {
 }  // namespace
 
 const Texture& TextureCache::Page(const AtlasPage& page) {
-    auto& [texture, wanted] = pages[&page];
-    if (!texture) texture = target.MakeTexture(Bitmap::LoadPacked(page.file, page.width, page.height));
-    wanted = true;
+    auto& [texture, lastDrawn] = pages[&page];
+    lastDrawn = frame;
+    if (!texture) {
+        MakeRoom();
+        texture = target.MakeTexture(Bitmap::LoadPacked(page.file, page.width, page.height));
+    }
     return *texture;
+}
+
+// Over the budget, the pages that have been out of sight longest go.
+void TextureCache::MakeRoom() {
+    long pixels = 0;
+    for (const auto& [page, loaded] : pages) pixels += page->width * page->height;
+    while (pixels > pixelBudget) {
+        const auto oldest = std::ranges::min_element(pages, {}, [](const auto& each) { return each.second.lastDrawn; });
+        if (oldest->second.lastDrawn >= frame - 1) return;
+        pixels -= oldest->first->width * oldest->first->height;
+        pages.erase(oldest);
+    }
 }
 
 const Glyph& TextureCache::Letter(char32_t letter, float shownSize, float outline) {
@@ -61,10 +77,10 @@ Glyph TextureCache::AddLetter(char32_t letter, int pixelsPerEm, float outlinePix
 }
 
 void TextureCache::DropUnusedPages() {
-    for (auto& [page, loaded] : pages) loaded.wanted = false;
+    std::erase_if(pages, [this](const auto& each) { return each.second.lastDrawn < frame - 1; });
 }
 
 void TextureCache::EndFrame() {
-    std::erase_if(pages, [](const auto& entry) { return !entry.second.wanted; });
+    ++frame;
     if (letters.textures.size() > mostLetterSheets) letters = {};
 }

@@ -23,15 +23,14 @@ public:
     // A letter fine enough to be shown at that many pixels per em, grown by an outline in ems.
     const Glyph& Letter(char32_t letter, float shownSize, float outline);
 
-    // The pages that the next frame does not draw are dropped at its end.
+    // Those that the last frame did not draw.
     void DropUnusedPages();
     void EndFrame();
-    int PageCount() const { return int(pages.size()); }
 
 private:
     struct LoadedPage {
         std::unique_ptr<Texture> texture;
-        bool wanted = true;
+        long lastDrawn = 0;
     };
     // Letters fill the newest of their textures row by row.
     struct LetterSheets {
@@ -41,9 +40,11 @@ private:
         int rowHeight = 0;
     };
 
+    void MakeRoom();
     Glyph AddLetter(char32_t letter, int pixelsPerEm, float outlinePixels);
 
     RenderTarget& target;
     std::unordered_map<const AtlasPage*, LoadedPage> pages;
     LetterSheets letters;
+    long frame = 0;
 };

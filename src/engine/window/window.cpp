@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr glm::ivec2 smallestSize{480, 270};
 constexpr int usualRefreshRate = 60;
+constexpr int smallestBlockGivenBack = 512 * 1024;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -84,6 +86,9 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Without a graphics card textures are plain memory, which the allocator would otherwise never give back.
+    mallopt(M_MMAP_THRESHOLD, smallestBlockGivenBack);
     // Asking for OpenGL at once spares SDL from opening the window a second time for its renderer.
     for (const Uint32 kind : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
         native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
