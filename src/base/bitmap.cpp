@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/data.h"
+#include "base/owned.h"
 #include "base/text.h"
 
 void Bitmap::Paste(const Bitmap& source, int left, int top) {
@@ -22,12 +23,17 @@ void Bitmap::SavePacked(const std::filesystem::path& file) const {
         throw DataError(file.string() + ": cannot be written");
 }
 
-Bitmap Bitmap::LoadPacked(const std::filesystem::path& file, int width, int height) {
-    const auto packed = ReadFile(file);
-    Bitmap bitmap(width, height);
-    const auto bytes = std::as_writable_bytes(std::span(bitmap.pixels));
-    if (!packed ||
-        ZSTD_decompress(bytes.data(), bytes.size(), packed->data(), packed->size()) != bytes.size())
-        throw DataError(file.string() + ": is missing or damaged");
-    return bitmap;
+void Bitmap::LoadPacked(const std::filesystem::path& file, int width, int height,
+                        const std::function<void(const Bitmap& rows, int top)>& take) {
+    constexpr int rowsAtOnce = 32;
+    const std::string packed = ReadFile(file).value_or("");
+    const Owned<ZSTD_DStream, ZSTD_freeDStream> stream(ZSTD_createDStream());
+    ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+    for (int top = 0; top < height; top += rowsAtOnce) {
+        Bitmap rows(width, std::min(rowsAtOnce, height - top));
+        ZSTD_outBuffer output{rows.pixels.data(), std::span(rows.pixels).size_bytes(), 0};
+        if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) || output.pos < output.size)
+            throw DataError(file.string() + ": is missing or damaged");
+        take(rows, top);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 // Pixels as 0xAARRGGBB, top row first. Colours are premultiplied by alpha, so that filtering leaves no
@@ -20,5 +21,7 @@ struct Bitmap {
 
     // The form in which atlas pages are baked: it unpacks about ten times as fast as a PNG.
     void SavePacked(const std::filesystem::path& file) const;
-    static Bitmap LoadPacked(const std::filesystem::path& file, int width, int height);
+    // Hands the picture over a few rows at a time, so that a large one is never in memory twice.
+    static void LoadPacked(const std::filesystem::path& file, int width, int height,
+                           const std::function<void(const Bitmap& rows, int top)>& take);
 };

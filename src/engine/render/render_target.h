@@ -40,6 +40,7 @@ struct Batch {
 class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
-    virtual std::unique_ptr<Texture> MakeTexture(Bitmap pixels) = 0;
+    // Its pixels are undefined until they are pasted.
+    virtual std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) = 0;
     virtual void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) = 0;
 };

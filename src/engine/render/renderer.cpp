@@ -51,5 +51,6 @@ void Renderer::Draw(float progress) {
         drawable.Draw(painter);
     }
     painter.EndFrame(Camera::Main() ? Camera::Main()->background : Camera::usualBackground);
-    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex()) painter.Textures().DropUnusedPages();
+    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex())
+        painter.Textures().DropUnusedPages();
 }

@@ -18,7 +18,7 @@ constexpr float subpixels = 256;
 struct SoftwareTexture : Texture {
     Bitmap bitmap;
 
-    explicit SoftwareTexture(Bitmap pixels) : bitmap(std::move(pixels)) {}
+    explicit SoftwareTexture(glm::ivec2 size) : bitmap(size.x, size.y) {}
     void Paste(const Bitmap& pixels, int left, int top) override { bitmap.Paste(pixels, left, top); }
 };
 
@@ -94,8 +94,8 @@ void FillTriangle(Bitmap& picture, const Batch& batch, std::array<Vertex, 3> cor
 
 }  // namespace
 
-std::unique_ptr<Texture> SoftwareTarget::MakeTexture(Bitmap pixels) {
-    return std::make_unique<SoftwareTexture>(std::move(pixels));
+std::unique_ptr<Texture> SoftwareTarget::MakeTexture(glm::ivec2 size) {
+    return std::make_unique<SoftwareTexture>(size);
 }
 
 void SoftwareTarget::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {

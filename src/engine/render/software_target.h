@@ -8,7 +8,7 @@
 // renderer does not, so a screenshot shows what a player sees.
 class SoftwareTarget : public RenderTarget {
 public:
-    std::unique_ptr<Texture> MakeTexture(Bitmap pixels) override;
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
 
     const Bitmap& Picture() const { return picture; }

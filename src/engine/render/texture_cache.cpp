@@ -30,7 +30,10 @@ const Texture& TextureCache::Page(const AtlasPage& page) {
     lastDrawn = frame;
     if (!texture) {
         MakeRoom();
-        texture = target.MakeTexture(Bitmap::LoadPacked(page.file, page.width, page.height));
+        texture = target.MakeTexture({page.width, page.height});
+        Bitmap::LoadPacked(
+            page.file, page.width, page.height,
+            [into = texture.get()](const Bitmap& rows, int top) { into->Paste(rows, 0, top); });
     }
     return *texture;
 }
@@ -40,7 +43,8 @@ void TextureCache::MakeRoom() {
     long pixels = 0;
     for (const auto& [page, loaded] : pages) pixels += page->width * page->height;
     while (pixels > pixelBudget) {
-        const auto oldest = std::ranges::min_element(pages, {}, [](const auto& each) { return each.second.lastDrawn; });
+        const auto oldest =
+            std::ranges::min_element(pages, {}, [](const auto& each) { return each.second.lastDrawn; });
         if (oldest->second.lastDrawn >= frame - 1) return;
         pixels -= oldest->first->width * oldest->first->height;
         pages.erase(oldest);
@@ -60,7 +64,8 @@ Glyph TextureCache::AddLetter(char32_t letter, int pixelsPerEm, float outlinePix
     auto& [textures, glyphs, next, rowHeight] = letters;
     if (next.x + bitmap.width > sheetSide) next = {0, next.y + std::exchange(rowHeight, 0)};
     if (textures.empty() || next.y + bitmap.height > sheetSide) {
-        textures.push_back(target.MakeTexture(Bitmap(sheetSide, sheetSide)));
+        textures.push_back(target.MakeTexture({sheetSide, sheetSide}));
+        textures.back()->Paste(Bitmap(sheetSide, sheetSide), 0, 0);
         next = {0, 0};
         rowHeight = 0;
     }

@@ -28,12 +28,11 @@ struct VideoSystem {
 struct SdlTexture : Texture {
     Owned<SDL_Texture, SDL_DestroyTexture> handle;
 
-    SdlTexture(SDL_Renderer* renderer, const Bitmap& pixels)
-        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                   pixels.height)) {
+    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x,
+                                   size.y)) {
         if (!handle) Fail("A picture cannot be loaded");
         SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-        SdlTexture::Paste(pixels, 0, 0);
     }
 
     void Paste(const Bitmap& pixels, int left, int top) override {
@@ -122,9 +121,9 @@ bool Window::WaitsForDisplay() const { return native->renderer && SDL_GL_GetSwap
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
 
-std::unique_ptr<Texture> Window::MakeTexture(Bitmap pixels) {
-    if (!native->renderer) return native->fallback.MakeTexture(std::move(pixels));
-    return std::make_unique<SdlTexture>(native->renderer.get(), pixels);
+std::unique_ptr<Texture> Window::MakeTexture(glm::ivec2 size) {
+    if (!native->renderer) return native->fallback.MakeTexture(size);
+    return std::make_unique<SdlTexture>(native->renderer.get(), size);
 }
 
 void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {

@@ -17,7 +17,7 @@ public:
     bool WaitsForDisplay() const;
     bool IsMinimised() const;
 
-    std::unique_ptr<Texture> MakeTexture(Bitmap pixels) override;
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
 
 private:

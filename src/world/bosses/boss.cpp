@@ -6,15 +6,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
-#include "kit/character/character.h"
 #include "kit/character/character_controller.h"
 #include "kit/character/horizontal_movement.h"
 #include "kit/effect.h"
-#include "kit/level/level_manager.h"
 #include "kit/weapons/projectile.h"
 #include "level/flow/game_events.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/combat/damage_on_touch.h"
+#include "world/senses/hero_senses.h"
 
 namespace {
 
@@ -96,7 +95,7 @@ void Boss::EndLevelAfter(Seconds delay) {
     });
 }
 
-Vec2 Boss::HeroPosition() { return LevelManager::Instance().Player().Position(); }
+Vec2 Boss::HeroPosition() { return ToHero({}); }
 
 Rig& Boss::Figure() const { return Get<Rig>(); }
 

@@ -23,7 +23,7 @@ struct Nowhere : RenderTarget {
         void Paste(const Bitmap&, int, int) override {}
     };
 
-    std::unique_ptr<Texture> MakeTexture(Bitmap) override { return std::make_unique<Blank>(); }
+    std::unique_ptr<Texture> MakeTexture(glm::ivec2) override { return std::make_unique<Blank>(); }
     void Show(glm::ivec2, Color, std::span<const Batch>) override {}
 };
 
