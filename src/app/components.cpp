@@ -8,6 +8,7 @@ const Components<Boot> app;
 // Scenes may carry these, and they do nothing. Every other component is listed in its own folder.
 // clang-format off
 const ComponentsWithoutBehaviour namesOnly{
+    "BoosterUi",
     "BossInfinition",
     "BossLevel20",
     "BossLevel40",

@@ -1,6 +1,7 @@
 #include "online/services.h"
 
 #include <thread>
+#include <vector>
 
 #include "online/ads.h"
 #include "online/analytics.h"
@@ -12,8 +13,9 @@
 
 namespace online {
 namespace {
-Services* current = nullptr;
-}
+// Oldest first. A test may bring in a second device beside its game.
+std::vector<Services*> started;
+}  // namespace
 
 struct Services::Clients {
     Clients(Configuration settings, const std::filesystem::path& dataFolder, const std::string& deviceId,
@@ -51,16 +53,14 @@ Services::Services(Configuration settings, const std::filesystem::path& dataFold
       rooms(clients->rooms),
       ads(clients->ads),
       push(clients->push) {
-    current = this;
+    started.push_back(this);
 }
 
-Services::~Services() {
-    if (current == this) current = nullptr;
-}
+Services::~Services() { std::erase(started, this); }
 
 Services& Services::Current() {
-    if (!current) throw std::logic_error("the online services have not been started");
-    return *current;
+    if (started.empty()) throw std::logic_error("the online services have not been started");
+    return *started.back();
 }
 
 void Services::Poll(double seconds) {

@@ -21,13 +21,6 @@ online::ScoreBoard& Board() { return online::Services::Current().scores; }
 
 bool HasClaimed() { return Settings::GetInt(IS_CLAIM_RANKING) != 0; }
 
-online::Season RunningSeason() { return {TimeRankController::Instances->NumSeason}; }
-
-online::Season SeasonSeenLast() {
-    const auto start = ParseDateTime(Settings::GetText(TimeStartArena));
-    return start ? online::Season::At(*start) : RunningSeason();
-}
-
 Rank RowOf(const Score& score, int place) {
     return {.IdArena = score.user,
             .Ranking = place,
@@ -44,9 +37,13 @@ Score MyScore(int points) {
 }
 
 void TakePlace(int place, int points) {
+    // A late answer about a season whose reward has been paid.
+    if (HasClaimed()) return;
     Cn->MyItem.MyRanking = place;
     // A result that is still on its way is newer than what the board knows.
     if (!LeaderBoardController::IsNeedUpdateMyRank()) Cn->MyItem.PointArena = points;
+    // The reward hangs on the place, and the player may quit before seeing the ranking screen again.
+    Cn->SaveUser();
 }
 
 }  // namespace
@@ -61,6 +58,21 @@ bool LeaderBoardController::IsLoadRank() { return Cn->MyItem.SeasonRankCurrent =
 
 bool LeaderBoardController::IsNeedUpdateMyRank() {
     return Settings::GetInt(IS_UPDATE_RANK) == 1 && !HasClaimed();
+}
+
+bool LeaderBoardController::IsRewardDue() {
+    const MyProfile& profile = Cn->MyItem;
+    return profile.MyRanking > 0 && profile.SeasonRankPlay < profile.SeasonRankCurrent && !HasClaimed();
+}
+
+void LeaderBoardController::GiveUpPlace() {
+    Cn->MyItem.MyRanking = 0;
+    Cn->MyItem.PointArena = PlayerElementPVP::defaultPoints;
+    Cn->SaveUser();
+}
+
+void LeaderBoardController::CheckOnceTimeIsKnown() {
+    if (!waitForTime.IsRunning()) waitForTime = Run(WaitOnEnable());
 }
 
 Routine LeaderBoardController::WaitOnEnable() {
@@ -114,9 +126,9 @@ void LeaderBoardController::SetMyScore(bool delivered) {
 }
 
 void LeaderBoardController::CheckLoadRank() {
-    const bool isRewardDue = isWaitingClaim && Cn->MyItem.MyRanking > 0;
-    if (HasClaimed() || (!isRewardDue && !IsLoadRank())) return Relay::OnLoadRankFinish(true);
-    GetLeaderBoard(isWaitingClaim ? SeasonSeenLast() : RunningSeason());
+    if (HasClaimed() || (!IsRewardDue() && !IsLoadRank())) return Relay::OnLoadRankFinish(true);
+    // A finished season's list too: the reward goes by the final place, not by the one seen last.
+    GetLeaderBoard({Cn->MyItem.SeasonRankPlay});
 }
 
 void LeaderBoardController::GetLeaderBoard(online::Season season) {
@@ -146,13 +158,11 @@ void LeaderBoardController::GetMyRank() {
                            MyRanking = RowOf(MyScore(mine->value), mine->rank);
                            MyRanking.IdScore = mine->id;
                            Settings::SetText(ID_SCORE_RANK, mine->id);
-                           Settings::SetInt(MY_RANKING, mine->rank);
                            TakePlace(mine->rank, mine->value);
                        } else if (mine.failure == online::Failure::NoSuchScore) {
                            // Silence from the board must not cost the player a rating.
                            MyRanking = RowOf(MyScore(PlayerElementPVP::defaultPoints), 0);
-                           Cn->MyItem.PointArena = PlayerElementPVP::defaultPoints;
-                           Cn->SaveUser();
+                           GiveUpPlace();
                        }
                        Relay::OnLoadRankFinish(mine.has_value());
                    }));

@@ -12,23 +12,27 @@ public:
     // The list loaded last, best first, and the player's own row when it was not among them.
     static inline auto& AllRanking = GameWide<std::vector<Rank>>();
     static inline auto& MyRanking = GameWide<Rank>();
-    // The ranking screen has a finished season's reward to hand out, and wants that season's list.
-    static inline bool& isWaitingClaim = GameWide(false);
 
     // After a match has changed the points. The result stays pending until the board has it.
     void UpdateScore();
     // Sends a pending result, and loads the list.
     void CheckUpdateScore();
-    Routine WaitOnEnable();
+    // However often it is asked for meanwhile, the check is made once.
+    void CheckOnceTimeIsKnown();
 
     // The player has played in the running season.
     static bool IsLoadRank();
     static bool IsNeedUpdateMyRank();
+    // The player holds a place in a season that is over.
+    static bool IsRewardDue();
+    // Back to no place and a newcomer's points.
+    static void GiveUpPlace();
 
     void OnCreate() override;
-    void OnStart() override { Run(WaitOnEnable()); }
+    void OnStart() override { CheckOnceTimeIsKnown(); }
 
 private:
+    Routine WaitOnEnable();
     void SetScore(int points);
     void EditScore();
     void SetMyScore(bool delivered);
@@ -36,4 +40,6 @@ private:
     void GetLeaderBoard(online::Season season);
     void TakeList(const std::vector<online::Score>& scores);
     void GetMyRank();
+
+    Task waitForTime;
 };
