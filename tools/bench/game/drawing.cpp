@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "base/log.h"
 #include "bench/game/benchmark.h"
 #include "engine/device/device.h"
@@ -66,10 +68,13 @@ void MeasureDrawing() {
     Window window("Quillbrook", Screen::Size());
     Renderer renderer(window);
     std::vector<float> times;
+    const std::clock_t start = std::clock();
     Tour(game, level, [&] { times.push_back(float(Milliseconds([&] { renderer.Draw(); }))); });
     const FrameStatistics frames(times);
     Report("drawing that level in a window: mean frame", frames.mean, "ms");
     Report("drawing that level in a window: 99th percentile", frames.p99, "ms");
+    Report("drawing that level in a window: processor time of all cores",
+           1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / frames.count, "ms a frame");
 }
 
 const Benchmark drawing("drawing", MeasureDrawing);
