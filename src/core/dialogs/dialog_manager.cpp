@@ -58,6 +58,7 @@ void DialogManager::ShowDialog() {
 }
 
 void DialogManager::ExitDialog() {
+    if (isHeldOpen) return;
     StopTweens(*root);
     root->SetScale(0);
     Switch(false);

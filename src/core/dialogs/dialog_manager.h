@@ -15,6 +15,8 @@ public:
     Seconds delay = 0.5s;
     // The back key closes it.
     bool isEscape = true;
+    // Nothing closes it meanwhile.
+    bool isHeldOpen = false;
     Sound sound = "Popup";
     // However it is closed: by a button, by the back key or by code.
     Action onExit;

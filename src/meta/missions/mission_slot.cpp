@@ -26,6 +26,11 @@ void MissionSlot::SetProgress(int steps) const {
     Settings::SetInt(Numbered(UtilsLocal::NumCurrentMission, index), steps);
 }
 
+void MissionSlot::Complete() const {
+    Settings::SetInt(Numbered(UtilsLocal::TimeCompleteMission, index), Completions() + 1);
+    SetProgress(0);
+}
+
 void MissionSlot::StartDay() const {
     const int first = index * missionsPerSlot;
     Settings::SetInt(Numbered(UtilsLocal::NameMission, index), Random::Range(first, first + missionsPerSlot));

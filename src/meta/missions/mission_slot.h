@@ -19,6 +19,8 @@ struct MissionSlot {
     bool IsClaimable() const;
 
     void SetProgress(int steps) const;
+    // Counts a completion, and sets out for the next from nothing.
+    void Complete() const;
     // Draws one of the slot's two missions, with nothing done yet.
     void StartDay() const;
 };

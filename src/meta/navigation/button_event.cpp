@@ -6,10 +6,10 @@
 #include "core/dialogs/toast.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "meta/missions/button_misssion.h"
 
 namespace {
 
-constexpr int missionsFromLevel = 16;
 constexpr int testPoints = 1200;
 
 }  // namespace
@@ -25,8 +25,8 @@ void ButtonEvent::Describe(Schema<ButtonEvent>& schema) {
 }
 
 void ButtonEvent::OnClickDailyMission() {
-    if (Settings::GetInt(UtilsLocal::LEVELLAST) < missionsFromLevel)
-        return Toast::ShowText("Completed Level 15");
+    if (Settings::GetInt(UtilsLocal::LEVELLAST) <= ButtonMisssion::levelToWin)
+        return Toast::ShowText(Numbered("Completed Level ", ButtonMisssion::levelToWin));
     if (dailyMissions) dailyMissions->ShowDialog();
 }
 

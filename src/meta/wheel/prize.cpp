@@ -1,0 +1,45 @@
+#include "meta/wheel/prize.h"
+
+#include "core/data/connect_data.h"
+#include "engine/scene/reading.h"
+#include "meta/counters/counters.h"
+
+using UtilsLocal::Cn;
+
+Prize Prize::FromTable(TypeRward type, int value) {
+    return type == TypeRward::Booster ? Prize{type, 1, value} : Prize{type, value};
+}
+
+Sprite Prize::Icon() const {
+    switch (type) {
+        case TypeRward::Gold: return Sprite::Named("IconGold");
+        case TypeRward::Ticket: return Sprite::Named("IconTicket");
+        case TypeRward::Booster: return Sprite::Named(Numbered("booster", boosterId));
+        case TypeRward::MeterialPet: return Sprite::Named("IconMeterialPet");
+        case TypeRward::MeteriallHero: return Sprite::Named("IconMeterialHero");
+        case TypeRward::NumSpin: return Sprite::Named("IconNumSpin");
+    }
+    return {};
+}
+
+void Prize::Pay(int multiplier) const {
+    MyProfile& profile = Cn->MyItem;
+    const int amount = count * multiplier;
+    switch (type) {
+        case TypeRward::Gold: profile.Gold += amount; break;
+        case TypeRward::Ticket: profile.TicketArena += amount; break;
+        case TypeRward::Booster: Cn->UpdateBooster(boosterId, amount); break;
+        case TypeRward::MeteriallHero: profile.MaterialUpdateHero += amount; break;
+        case TypeRward::NumSpin: profile.FreeRound += amount; break;
+        case TypeRward::MeterialPet: break;  // there are no pets to spend it on
+    }
+    Cn->SaveUser();
+    Cn->SaveSpin();
+    if (type == TypeRward::Gold) ButtonGold::UpdateAll();
+    if (type == TypeRward::MeteriallHero) ButtonMaterials::UpdateAll();
+}
+
+void Read(const Data& data, TypeRward& type) {
+    type =
+        TypeRward(ReadChoice(data, {"Gold", "Ticket", "Booster", "MeterialPet", "MeteriallHero", "NumSpin"}));
+}
