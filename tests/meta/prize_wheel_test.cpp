@@ -118,6 +118,14 @@ TEST(PrizeWheel, APaidSpinIsChargedOnceAndItsPrizeCannotBeLost) {
     EXPECT_FALSE(game.Press("Escape").Shows<DialogSpin>());
 }
 
+TEST(PrizeWheel, QuittingBeforeTheClaimKeepsThePrize) {
+    for (const Seconds played : {1s, 10s}) {
+        auto game = AtWheel(1);
+        game.The<PrizeWheel>().StartSpinning(4);
+        EXPECT_EQ(game.Run(played).Relaunch().Stored<int>("SumCoins"), 250) << played.count();
+    }
+}
+
 TEST(PrizeWheel, NothingSpinsWithoutPayment) {
     auto game = AtWheel(0, 199);
     game.The<SpinController>().OnClickSpinGold();

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "meta/wheel/mini_game.h"
 #include "meta/wheel/spin_controller.h"
 #include "meta/wheel/tab_claim_rewar_spin.h"
 
@@ -15,6 +16,14 @@ void DialogSpin::Describe(Schema<DialogSpin>& schema) {
         .Required("Loading", &DialogSpin::Loading)
         .Required("TabClaimReward", &DialogSpin::TabClaimReward)
         .Required("NumSpinFreeText", &DialogSpin::NumSpinFreeText);
+}
+
+void DialogSpin::OnCreate() {
+    // Who leaves the game with the wheel turning, or the prize on show, keeps the prize.
+    Listen<GameQuitting>([this](GameQuitting) {
+        MiniGame::Instances->EndRound();
+        TabClaimReward->OnClickClaim();
+    });
 }
 
 void DialogSpin::OnFrame() {

@@ -41,6 +41,8 @@ public:
     // Asks the controller first, if there is one.
     void TryPlayingRound();
     virtual void StartRound() {}
+    // Gives the reward of the round under way now.
+    virtual void EndRound() {}
 
     void OnCreate() override { Instances = this; }
     void OnEnable() override;

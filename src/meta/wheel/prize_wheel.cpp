@@ -112,6 +112,15 @@ void PrizeWheel::StartRound() {
     forceReward.reset();
 }
 
+void PrizeWheel::EndRound() {
+    if (const auto reward = std::exchange(won, nullptr)) reward->Execute(*this, nullptr);
+}
+
+void PrizeWheel::StopPlay() {
+    play.Stop();
+    won = nullptr;
+}
+
 PrizeWheel::Stop PrizeWheel::GetRandomElement() const {
     const int index = forceReward ? *forceReward : PickByWeight(Weights(), Random::Range(0.f, 1.f));
     const auto [start, span] = sectors.at(index);
@@ -121,6 +130,7 @@ PrizeWheel::Stop PrizeWheel::GetRandomElement() const {
 }
 
 Routine PrizeWheel::DoPlay(Stop stop) {
+    won = rewards[stop.index];
     const float cycles = std::ceil(Random::Range(minCycles, maxCycles));
     const Seconds duration(Random::Range(minTime.count(), maxTime.count()));
     co_await Turn(WithinOneTurn(stop.angle - turn) + cycles * fullTurn, duration, speedUpTime);
@@ -133,8 +143,7 @@ Routine PrizeWheel::DoPlay(Stop stop) {
     co_await Wait(elasticDuration - sincePush);
 
     onFinishSpinning(stop.index);
-    AfterOptionalDelay(*this, timeCollectReward,
-                       [this, won = rewards[stop.index]] { won->Execute(*this, nullptr); });
+    AfterOptionalDelay(*this, timeCollectReward, [this] { EndRound(); });
     if (controller) AfterOptionalDelay(*this, timeNewRound, [this] { controller->OnReadyForNextRound(); });
 }
 

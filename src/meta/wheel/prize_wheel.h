@@ -16,8 +16,9 @@ public:
     // With the index of a segment, that one wins.
     void StartSpinning(std::optional<int> forced = {});
     void StartRound() override;
+    void EndRound() override;
     // The wheel stops where it is, and gives nothing.
-    void StopPlay() { play.Stop(); }
+    void StopPlay();
 
     void OnFrame() override;
 
@@ -78,6 +79,8 @@ private:
     float push = 0;
     Seconds sincePush{};
     std::optional<int> forceReward;
+    // Drawn, and not given yet.
+    Ref<MiniGame_Reward> won;
     Task play;
 };
 
