@@ -77,6 +77,10 @@ TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
     duel.Until([&] { return host.IsIn("MenuPVP") && !guest.CanTap("Rematch"); });
     EXPECT_EQ(host.Stored(points), pointsAfterTheWin);
     EXPECT_EQ(host.Stored(coins), 10);
+
+    host.Tap("OpenRanking");
+    duel.Until([&] { return host.Reads("Guest"); });
+    EXPECT_TRUE(host.Reads("Host") && host.Reads(std::to_string(guest.Stored(points))));
 }
 
 TEST(Match, ThePilotWinsARaceByInputAlone) {
