@@ -15,13 +15,11 @@ constexpr auto claimRow = "MissionChild.OnClickClaim";
 constexpr auto claimMain = "MissionMain.OnClickClaim";
 constexpr auto closeReward = "DialogClaimReward.OnClickClaim";
 
-// On a day that asks for two levels, an arena match and a video.
+// On a day that asks for two levels, an arena match and a video. Level 15's booster has been shown.
 Game OnTheMap(int levelLast, const StoredValues& progress = {}) {
-    StoredValues stored{{"LevelLast", levelLast},
-                        {"TimeSaveMission", "2026-01-05T08:00:00"},
-                        {"NameMission1", 2},
-                        {"NameMission2", 4},
-                        {"NameMission3", 6}};
+    StoredValues stored{{"LevelLast", levelLast}, {"TimeSaveMission", "2026-01-05T08:00:00"},
+                        {"NameMission1", 2},      {"NameMission2", 4},
+                        {"NameMission3", 6},      {"OpenBosster4", 1}};
     stored.insert(stored.end(), progress.begin(), progress.end());
     return Launch(stored).Load("WorldMap").Run(1s);
 }
