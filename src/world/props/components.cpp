@@ -3,6 +3,8 @@
 #include "world/props/boxes.h"
 #include "world/props/doors.h"
 #include "world/props/jumper_custom.h"
+#include "world/props/tether.h"
 
-const Components<BoxBreak, BoxChallegen, BoxJump, JumperCustom, MagicDoor, MagicDoorIn, Door, AutoRateCustom>
+const Components<BoxBreak, BoxChallegen, BoxJump, JumperCustom, MagicDoor, MagicDoorIn, Door, AutoRateCustom,
+                 Tether>
     props;
