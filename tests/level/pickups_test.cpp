@@ -60,9 +60,10 @@ TEST(Pickups, ThePropellerLiftsTheLimitOnJumpsUntilItsEndOrARevive) {
     EXPECT_LT(HeightAfterTenJumps(game.Place({30, 1}).Run(0.2s)), 6);
 
     Take(game.Run(2s), "Pickups/Fly");
-    Take(game, "Level/FlyEnd");
+    Take(game.Place({20, 1}), "Level/FlyEnd");
     game.Press("Right", 0.1s);
     EXPECT_LT(HeightAfterTenJumps(game), 6);
+    EXPECT_TRUE(ItemPlayerFly::Instance->IsLive()) << "it must be there for a hero who falls back";
 }
 
 TEST(Pickups, TheShieldProtectsForItsWholeTimeEvenWhenTakenJustAfterAHit) {

@@ -12,6 +12,7 @@
 #include "world/bosses/boss.h"
 #include "world/props/boxes.h"
 #include "world/props/doors.h"
+#include "world/senses/hero_senses.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr int failuresNearPlatforms = 100;
 constexpr int failuresPerFullEffort = 25;
 constexpr float platformRange = 20;
 constexpr double swordFlightSeconds = 0.9;
+constexpr float shortestFlight = 20;
 constexpr float crateRange = 24;
 constexpr float crateDetour = 6;
 // Aims within a pickup, whose corners are round.
@@ -43,6 +45,11 @@ void AddAll(std::vector<Chore>& chores, Errand::Kind kind, bool optional, auto w
 bool IsInFlight(double thrownAt) { return Time::Now() < thrownAt + swordFlightSeconds; }
 
 constexpr auto always = [](const Component&) { return true; };
+
+// A propeller is back in its place once its flight is over.
+bool IsNotLeftBehind(const ItemPlayerFly& propeller) {
+    return ToHero(propeller.Position()).x < shortestFlight;
+}
 
 bool HidesSomething(const MagicDoorIn& room) {
     return std::ranges::any_of(room.Object().AllInChildren<Collider>(),
@@ -74,7 +81,7 @@ std::vector<Chore> Navigator::Chores() const {
     std::vector<Chore> chores;
     AddAll<StarItem>(chores, Touch, false, always);
     AddAll<MagicDoorIn>(chores, Touch, false, HidesSomething);
-    AddAll<ItemPlayerFly>(chores, Touch, true, always);
+    AddAll<ItemPlayerFly>(chores, Touch, true, IsNotLeftBehind);
     AddAll<BoxChallegen>(chores, Hit, false, always);
     AddAll<Boss>(chores, Hit, false, [](const Boss& boss) { return boss.Get<Health>().currentHealth > 0; });
     if (crate) chores.push_back({crate, Hit, true});

@@ -22,7 +22,8 @@ void ItemPlayerFly::Pick(Character& picker) {
 
 void ItemPlayerFly::EndFlight() {
     const Character& hero = LevelManager::Instance().Player();
-    isHit = false;
+    // It goes back to its place, or a hero who ends up behind the flight again could never get on.
+    if (std::exchange(isHit, false) && Instance) Instance->Object().SetActive(true);
     hero.Get<CharacterItemCollect>().DelayChongChong();
     hero.Get<CharacterJumpCustom>().JumpRestrictions = JumpRules::JumpBehavior::CanJumpAnywhere;
 }
