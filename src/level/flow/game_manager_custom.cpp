@@ -48,6 +48,8 @@ const Component* PauseMenu() {
 
 void GameManagerCustom::OnCreate() {
     GameManager::OnCreate();
+    // Not left to the points themselves: a boss room has none.
+    VictoryPoint::isWin = VictoryPoint::isDeadByAbyss = false;
     Listen<GameItemsEvent>([this](const GameItemsEvent& event) { OnGameEvent(event); });
     Listen<GameCustomEvent>([this](const GameCustomEvent& event) { OnGameEvent(event); });
 }

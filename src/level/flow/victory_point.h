@@ -20,7 +20,6 @@ public:
 
     TypePoint currentPoint = TypePoint::Victory;
 
-    void OnCreate() override { isWin = isDeadByAbyss = false; }
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
