@@ -3,9 +3,12 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
+
+std::atomic<int> errors = 0;
 
 spdlog::logger MakeLogger() {
     spdlog::logger logger("quillbrook", std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -21,4 +24,7 @@ void Log::Write(Severity severity, std::string_view line) {
     static constexpr level_enum levels[] = {debug, info, warn, err};
     static spdlog::logger logger = MakeLogger();
     logger.log(levels[static_cast<int>(severity)], line);
+    if (severity == Severity::Error) ++errors;
 }
+
+int Log::ErrorCount() { return errors; }

@@ -10,6 +10,8 @@ namespace Log {
 enum class Severity { Debug, Info, Warning, Error };
 
 void Write(Severity severity, std::string_view line);
+// Since the program started, shown or not.
+int ErrorCount();
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

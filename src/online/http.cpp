@@ -121,6 +121,7 @@ Http::Http(std::optional<wire::ServerAddress> server, std::filesystem::path auth
 Http::~Http() = default;
 
 std::shared_ptr<const Transfer> Http::Send(HttpRequest request, Handler onDone) {
+    ++requestsMade;
     Job& job = session->jobs.emplace_back();
     job.request = std::move(request);
     job.onDone = std::move(onDone);

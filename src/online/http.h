@@ -45,6 +45,7 @@ public:
     std::shared_ptr<const Transfer> Send(HttpRequest request, Handler onDone = {});
 
     bool HasServer() const { return server.has_value(); }
+    int RequestsMade() const { return requestsMade; }
 
     void Poll();
     void SetNetwork(bool on);
@@ -60,6 +61,7 @@ private:
     std::optional<wire::ServerAddress> server;
     std::filesystem::path authorities;
     bool network = true;
+    int requestsMade = 0;
     std::unique_ptr<Session> session;
 };
 

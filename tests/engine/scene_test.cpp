@@ -268,4 +268,28 @@ TEST(Tweens, WaitGoThereAndBackAndStandStillInAPauseUnlessUnscaled) {
     EXPECT_THAT(TakeDiary(), ElementsAre("back"));
 }
 
+struct Testator : Component {
+    void OnDestroy() override { will(); }
+    std::function<void()> will;
+};
+
+TEST(Farewells, MayAddMoveAndDoomObjectsAndNoneIsLeftHalfGone) {
+    auto game = Launch().LoadFixture(R"({
+        "Dying": {"children": {"Ward": {}}}, "Guardian": {}, "Bystander": {"children": {"Pet": {"Witness": {}}}}
+    })");
+    SceneObject &dying = *FindObject("Dying"), &ward = dying.Child("Ward"),
+                &guardian = *FindObject("Guardian");
+    ward.Add<Testator>().will = [&] {
+        ward.SetParent(&guardian);
+        SceneObject& latecomer = SceneObject::Create("Latecomer");
+        latecomer.Add<Testator>().will = [] { FindObject("Bystander")->Destroy(); };
+        latecomer.SetParent(&dying);
+    };
+    TakeDiary();
+    dying.Destroy();
+    game.Frames(1);
+    EXPECT_THAT(guardian.Children(), IsEmpty());
+    EXPECT_THAT(TakeDiary(), ElementsAre("Pet disabled", "Pet destroyed"));
+}
+
 }  // namespace

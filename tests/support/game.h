@@ -138,5 +138,8 @@ private:
     std::shared_ptr<State> state;
 };
 
+// The mode in which the game enters that scene.
+PlayMode PlayModeOf(std::string_view scene);
+
 // A game on its home screen, on a fresh save that holds these values.
 Game Launch(const StoredValues& stored = {}, GameOptions options = {});

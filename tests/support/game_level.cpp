@@ -21,6 +21,12 @@ std::string PlainFloor() {
 
 }  // namespace
 
+PlayMode PlayModeOf(std::string_view scene) {
+    if (scene == "BossChallenge") return PlayMode::PlayBossChallenge;
+    if (scene.starts_with("LevelChallenge ")) return PlayMode::PlayChallengen;
+    return scene.starts_with("Level") && !scene.starts_with("Level ") ? PlayMode::PVP : PlayMode::PlayNormal;
+}
+
 Game& Game::InLevel(int level) {
     DialogQuest::level = level;
     return Load(Numbered("Level ", level)).Run(settlingTime);

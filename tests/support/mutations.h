@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-// Damaged copies of sound inputs, the same at every run. QUILLBROOK_FUZZ=100 makes a hundred times as many.
+#include "support/thoroughness.h"
+
+// Damaged copies of sound inputs, the same at every run.
 inline std::vector<std::string> Mutations(const std::vector<std::string>& samples, int count) {
-    if (const char* factor = std::getenv("QUILLBROOK_FUZZ")) count *= std::max(1, std::atoi(factor));
+    count *= Thoroughness();
     std::mt19937 random(count);
     std::vector<std::string> mutations;
     while (std::ssize(mutations) < count) {

@@ -1,39 +1,21 @@
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <thread>
 
 #include "pilot/trial.h"
+#include "support/processes.h"
 
 namespace {
 
-// A process has one game at a time, so each level gets a process of its own. Gives the number that failed.
+// Gives the number that failed.
 int RunAll(const std::vector<std::string>& scenes, const TrialOptions& options, unsigned jobs) {
-    int failed = 0;
-    unsigned running = 0;
-    const auto awaitOne = [&] {
-        int status = 0;
-        wait(&status);
-        failed += status != 0;
-        --running;
-    };
-    for (const std::string& scene : scenes) {
-        if (running == jobs) awaitOne();
-        const pid_t child = fork();
-        if (child < 0) throw std::runtime_error("cannot start another process");
-        if (child == 0) {
-            const Trial trial = RunTrial(scene, options);
-            fmt::print("{}", trial.report);
-            std::fflush(stdout);
-            std::_Exit(trial.passed ? 0 : 1);
-        }
-        ++running;
-    }
-    while (running > 0) awaitOne();
-    return failed;
+    const auto failed = RunInProcesses(int(scenes.size()), jobs, [&](int index) {
+        const Trial trial = RunTrial(scenes[index], options);
+        fmt::print("{}", trial.report);
+        return trial.passed;
+    });
+    return int(failed.size());
 }
 
 }  // namespace

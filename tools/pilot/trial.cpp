@@ -22,12 +22,6 @@ constexpr int starsPerLevel = 3;
 constexpr int goldForRevives = 450;
 constexpr int levelsPerUpgrade = 25;
 
-PlayMode ModeOf(const std::string& scene) {
-    if (scene.starts_with("Level ")) return PlayMode::PlayNormal;
-    if (scene.starts_with("LevelChallenge ")) return PlayMode::PlayChallengen;
-    return scene == "BossChallenge" ? PlayMode::PlayBossChallenge : PlayMode::PVP;
-}
-
 std::vector<std::string> ScenesInRange(const std::string& range) {
     if (range == "golem") return {"BossChallenge"};
     if (range == "all") return ::ScenesIn({"1-175", "c1-50", "golem", "a1-7"});
@@ -74,13 +68,13 @@ void PrepareForBoss(Game& game) {
 
 Trial Try(const std::string& scene, const TrialOptions& options) {
     Game game = Launch({{"SumCoins", goldForRevives}, {"TutChallengeDone", 1}});
-    game.Load(scene, ModeOf(scene));
+    game.Load(scene, PlayModeOf(scene));
     const bool isOrdinary = IsOrdinaryLevel();
     std::vector<Fault> faults = FindThingsInTerrain();
     if (isOrdinary) std::ranges::copy(FindUnsafeCheckpoints(game), std::back_inserter(faults));
     if (!isOrdinary) PrepareForBoss(game);
 
-    game.Load(scene, ModeOf(scene));
+    game.Load(scene, PlayModeOf(scene));
     const Flight flight = Fly(game, {.extraHealth = isOrdinary && !options.realHealth});
     if (!flight.won) faults.push_back({"the pilot stopped", flight.end});
     if (!flight.won && !options.shotFolder.empty()) game.Shot(options.shotFolder / (scene + ".png"));

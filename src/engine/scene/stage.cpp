@@ -104,27 +104,34 @@ void Stage::Destroy(SceneObject& object) {
     if (!std::exchange(object.destroyed, true)) doomed.push_back(&object);
 }
 
-void Stage::Dismiss(SceneObject& object) {
+bool Stage::Dismiss(SceneObject& object) {
     object.destroyed = true;
+    bool anyFarewell = false;
     for (std::size_t index = 0; index < object.components.size(); ++index) {
         Component& component = *object.components[index];
-        if (std::exchange(component.created, false)) component.OnDestroy();
+        if (!std::exchange(component.created, false)) continue;
+        component.OnDestroy();
+        anyFarewell = true;
     }
-    for (SceneObject* child : std::vector(object.children)) Dismiss(*child);
+    for (SceneObject* child : std::vector(object.children)) anyFarewell |= Dismiss(*child);
+    return anyFarewell;
 }
 
 void Stage::RemoveDestroyed() {
     if (doomed.empty()) return;
-    // All say their farewells before any is freed, and may doom others as they do.
-    for (std::size_t index = 0; index < doomed.size(); ++index) {
-        doomed[index]->SetActive(false);
-        Dismiss(*doomed[index]);
+    // All say their farewells before any is freed. As they do, they may doom others, give a doomed parent
+    // another child, or hand a doomed child to the living.
+    for (bool anyFarewell = true; std::exchange(anyFarewell, false);) {
+        for (std::size_t index = 0; index < doomed.size(); ++index) {
+            doomed[index]->SetActive(false);
+            anyFarewell |= Dismiss(*doomed[index]);
+        }
     }
-    // An object that was given to a destroyed parent during the farewells goes with it.
-    for (SceneObject* object : std::vector(doomed)) Dismiss(*object);
+    doomed.clear();
 
-    for (SceneObject* object : std::exchange(doomed, {})) {
-        if (object->parent && !object->parent->destroyed) std::erase(object->parent->children, object);
+    for (const auto& object : objects) {
+        SceneObject* parent = object->parent;
+        if (object->destroyed && parent && !parent->destroyed) std::erase(parent->children, object.get());
     }
     std::erase_if(roots, [](const SceneObject* root) { return root->destroyed; });
     const auto isGone = [](const Component* component) { return component->object->destroyed; };

@@ -51,7 +51,8 @@ private:
     // Updates the `active` flags, and lists the components of the objects that changed.
     static void Switch(SceneObject& object, std::vector<Component*>& changed);
     void Start(std::vector<Component*> components);
-    void Dismiss(SceneObject& object);
+    // Tells whether any component, in or below the object, had yet to hear of it.
+    bool Dismiss(SceneObject& object);
     void Tick(void (Component::*hook)());
 
     std::vector<std::unique_ptr<SceneObject>> objects;

@@ -12,6 +12,7 @@ public:
     void Stop(const SceneObject& target);
     bool Moves(const SceneObject& target) const;
     void Frame();
+    int Count() const { return int(running.size()); }
 
 private:
     std::vector<std::unique_ptr<Tween>> running;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "kit/character/character_controller.h"
 #include "kit/effect.h"
@@ -33,14 +34,15 @@ std::vector<MagicDoor*> PortalsNamed(std::string_view name) {
 void MagicDoor::Describe(Schema<MagicDoor>& schema) { schema.Field("effect", &MagicDoor::effect); }
 
 void MagicDoor::OnStart() {
+    const auto refuse = [this](const std::string& problem) {
+        throw DataError(Scenes::Name() + ": " + Object().Path() + ": " + problem);
+    };
     const auto* passage = std::ranges::find(passages, Object().name, &Passage::from);
-    if (passage == std::end(passages))
-        throw DataError(Object().Path() + ": a portal is named Door1 to Door4");
+    if (passage == std::end(passages)) refuse("a portal is named Door1 to Door4");
     const auto namesakes = PortalsNamed(passage->from);
     const auto partners = PortalsNamed(passage->to);
     const auto place = std::size_t(std::ranges::find(namesakes, this) - namesakes.begin());
-    if (place >= partners.size())
-        throw DataError(Object().Path() + ": there is no " + std::string(passage->to));
+    if (place >= partners.size()) refuse("there is no " + std::string(passage->to));
     partner = partners[place];
     exitOffset = {passage->sidestep, 0};
 }

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "core/data/connect_data.h"
+#include "support/game.h"
+#include "support/scratch_folder.h"
+#include "support/thoroughness.h"
+
+namespace {
+
+using UtilsLocal::Cn;
+
+constexpr int startingGold = 1'000'000, firstLevel = 2;
+
+// Past one coin and one star. The win is stored a moment later.
+Game RunToTheGoal(Game game, int level = firstLevel) {
+    return game.InRoom("..S.o.*.G..\n###########", Numbered("Level ", level)).Press("Right", 2s);
+}
+
+// Buys a hero, upgrades it for gold and wins a level, again and again. It tells when each is about to happen.
+void BuyAndWin(Game game, const std::function<void()>& announce) {
+    for (int hero = 2; hero < arenaHero; ++hero) {
+        game.Load("WorldMap").Tap("ButtonEvent.OnClickHero").Run(0.6s).Tap(Numbered("Hero", hero));
+        announce();
+        game.Tap("DialogUpdatetHero.OnClickBuyHero").Frames(2).Run(1s);
+        game.Tap("DialogUpdatetHero.OnClickUpdate").Run(0.6s);
+        announce();
+        game.Tap("DialogUpdateMoreHero.OnClickUpdate");
+
+        RunToTheGoal(game, Cn->MyItem.Level);
+        announce();
+        game.Run(2s);
+    }
+}
+
+// What the owned heroes and their upgrades have cost.
+int GoldSpent() {
+    int spent = 0;
+    for (const CharacterDetail& hero : Cn->TblInfoHero) {
+        if (hero.IsUnlock && hero.IdHero != starterHero) spent += hero.PriceGold;
+        for (int level = 1; level < hero.LevelHero; ++level)
+            spent += Cn->GetSkillHero(hero.IdSkill, level).GoldUpdate;
+    }
+    return spent;
+}
+
+// Kills the game that long after its announcement of that number.
+void PlayUntilKilled(const std::filesystem::path& folder, int announcements,
+                     std::chrono::microseconds delay) {
+    int line[2];
+    ASSERT_EQ(pipe(line), 0);
+    const pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        [&]() noexcept {
+            BuyAndWin(Launch({{"SumCoins", startingGold}, {"LevelLast", firstLevel}}, {.dataFolder = folder}),
+                      [&] { std::ignore = write(line[1], "!", 1); });
+        }();
+        std::_Exit(EXIT_SUCCESS);
+    }
+    close(line[1]);
+    for (char mark = 0; announcements > 0 && read(line[0], &mark, 1) == 1;) --announcements;
+    std::this_thread::sleep_for(delay);
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    close(line[0]);
+    ASSERT_EQ(announcements, 0) << "the game ended by itself";
+}
+
+TEST(Kills, AtAnyMomentOfBuyingOrWinningLeaveASaveInWhichAllIsPaidFor) {
+    const int goldPerWin = RunToTheGoal(Launch()).Run(2s).Stored<int>("SumCoins");
+    std::mt19937 random;
+    for (int kill = 0; kill < 10 * Thoroughness() && !HasFailure(); ++kill) {
+        const ScratchFolder folder;
+        const int announcements = 1 + kill % 6;
+        PlayUntilKilled(folder.path, announcements, 1us * (1 << random() % 15) + 1us * (random() % 500));
+
+        const auto game = Launch({}, {.dataFolder = folder.path});
+        const int wins = Cn->MyItem.Level - firstLevel;
+        EXPECT_GE(wins, (announcements - 1) / 3) << "a win that was long over is lost";
+        EXPECT_EQ(game.Stored<int>("SumCoins"), startingGold - GoldSpent() + wins * goldPerWin);
+        EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins - 1)), wins > 0);
+        EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins)), 0);
+    }
+}
+
+}  // namespace
