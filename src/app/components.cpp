@@ -31,6 +31,7 @@ const ComponentsWithoutBehaviour namesOnly{
     "MovingOneWayPlatformFix",
     "OneWayPlatformSwipe",
     "RegionCode",
+    "SkeletonTimeCustom",
     "SkillPlayerMananger",
     "Treasures",
     "TweenGame",

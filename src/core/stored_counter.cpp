@@ -1,6 +1,7 @@
 #include "core/stored_counter.h"
 
 #include "engine/storage/settings.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 
@@ -13,8 +14,4 @@ constexpr auto popTime = 0.3s;
 
 void StoredCounter::Refresh() { label->SetText(Settings::GetInt(key)); }
 
-void StoredCounter::ShowEffect() {
-    Animate(label->Object(), popTime).ScaleTo(popScale).Eased(Ease::InOutBounce).Then([this] {
-        Animate(label->Object(), popTime).ScaleTo(1);
-    });
-}
+void StoredCounter::ShowEffect() { Pulse(label->Object(), popTime, popScale); }

@@ -5,6 +5,7 @@
 #include "core/data/connect_data.h"
 #include "core/data/load_data_json.h"
 #include "core/data/tables.h"
+#include "support/full_disk.h"
 #include "support/game.h"
 #include "support/scratch_folder.h"
 
@@ -87,6 +88,17 @@ TEST(DataStore, TheHomeScreenTellsOfADamagedSave) {
     EXPECT_TRUE(Launch({}, {.dataFolder = folder.path})
                     .Run(1s)
                     .Reads("Your save was damaged and has been set aside"));
+}
+
+TEST(DataStore, TellsOfASaveThatCannotBeWrittenAndStoresItLater) {
+    auto game = Launch().Run(2s);
+    {
+        const FullDisk disk;
+        Settings::SetInt("SumCoins", 5);
+        game.Run(1s);
+    }
+    EXPECT_TRUE(game.Reads("Your progress cannot be saved. Trying again..."));
+    EXPECT_EQ(game.Run(2s).Relaunch().Stored<int>("SumCoins"), 5);
 }
 
 TEST(Tables, TheShippedOnesAreCompleteAndEveryUpgradeIsAGain) {

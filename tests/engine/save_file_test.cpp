@@ -1,12 +1,11 @@
 #include "engine/storage/save_file.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "base/text.h"
+#include "support/full_disk.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -57,15 +56,11 @@ TEST(SaveFile, TriesAgainWhenTheDiskHasRoomAgain) {
     const ScratchFolder folder;
     {
         SaveFile save(folder.path);
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{1, roomy.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-
-        setrlimit(RLIMIT_FSIZE, &full);
-        save.Set("SumCoins", 5);
-        save.Commit();
-        setrlimit(RLIMIT_FSIZE, &roomy);
+        {
+            const FullDisk disk;
+            save.Set("SumCoins", 5);
+            save.Commit();
+        }
         EXPECT_TRUE(save.IsFailing());
 
         for (int frame = 0; frame < 60; ++frame) save.Commit();

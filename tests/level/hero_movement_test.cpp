@@ -122,4 +122,16 @@ TEST(LevelCamera, LooksAheadOfTheHeroStopsAtTheEdgeAndKeepsUpWithAFall) {
     }
 }
 
+TEST(LevelCamera, KeepsTheGroundInSightUnderATripleJumpAndRisesOnceTheHeroStands) {
+    auto game = Launch().InRoom();
+    const float resting = game.Run(1s).The<Camera>().View().min.y;
+    for (int jump = 0; jump < 3; ++jump) game.Press("Space", 0.36s);
+    ASSERT_GT(game.Hero().Position().y, 9);
+    while (game.Frames(1).Hero().Position().y > 1) ASSERT_LT(Camera::MainView().min.y, -1);
+
+    game.Spawn("Props/Crate", {30, 3});
+    game.Place({30, 6}).Run(3s);
+    EXPECT_GT(Camera::MainView().min.y, resting + 2);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "level/dialogs/dialog_pause.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/dialogs/dialog_victory.h"
+#include "level/dialogue/dialog_fade.h"
 #include "level/flow/check_point_plus.h"
 #include "level/flow/game_manager_custom.h"
 #include "level/hud/button_create_checkpoint.h"
@@ -125,6 +126,26 @@ TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
     EXPECT_EQ(GameManager::Instance().Swords, 3);
 }
 
+TEST(LevelDeath, WhereLivesAreCountedTheLastOneEndsTheGame) {
+    auto game = Launch({{"SumCoins", 100}}).InRoom();
+    GameManager& level = GameManager::Instance();
+    level.maximumLives = level.currentLives = 2;
+    level.gameOverScene = "Menu";
+    EXPECT_EQ(game.Die().Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Scene(), "Level 1");
+    LevelManager::Instance().KillPlayer(game.Hero());
+    EXPECT_EQ(game.Run(2s).Scene(), "Menu");
+}
+
+TEST(LevelDeath, TheDebugSpawnIsNeverWhereTheHeroComesBack) {
+    auto game = Launch().InRoom(pitAfterCheckpoint);
+    LevelManager& level = LevelManager::Instance();
+    level.debugSpawn = FindAll<CheckPoint>().back();
+    ASSERT_FALSE(level.debugSpawn->isStart);
+    game.Press("Right", 0.7s);
+    EXPECT_EQ(game.Heard().TimesPlayed("Checkpoint"), 1);
+    EXPECT_TRUE(level.currentCheckPoint->isStart);
+}
+
 TEST(CheckpointTutorial, ShowsTheButtonAndKeepsItFreeAlsoAfterACoin) {
     auto game = Launch().InRoom(R"(
 a: Level/CheckpointTutorial
@@ -187,6 +208,20 @@ a: Level/Story $lines=["One","Two"] DialogueZoneCustom.ActivableMoreThanOnce=fal
     EXPECT_TRUE(game.Run(0.7s).Reads("Two"));
     EXPECT_FALSE(game.Run(3.5s).Reads("Two"));
     EXPECT_FALSE(game.Run(2s).Reads("One"));
+}
+
+TEST(Hints, TheFirstOneWaitsOutTheStoryAndGoesWithTheHero) {
+    auto game = Launch().InRoom(R"(
+n: n $hint=Move
+..S.n.........................
+##############################)");
+    const SceneObject& hint = *game.The<DialogFade>().Object().Children().at(0);
+    game.Run(30s);
+    EXPECT_EQ(hint.opacity, 1);
+    game.Press("Right", 3s);
+    EXPECT_EQ(hint.opacity, 0);
+    game.Place({5, 1}).Run(0.6s);
+    EXPECT_EQ(hint.opacity, 1);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(RewardedVideo, EachKindPaysItsOwnAndAllCountForTheMission) {
 
     for (TypeVideo kind : {TypeVideo::Spin, TypeVideo::Empty}) {
         RewardedVideo::Instance().ShowVideo(kind, "menu");
-        game.Run(wholeVideo).Press("Escape").Run(2s);
+        game.Run(wholeVideo).Press("Escape", 0.2s).Run(2s);
     }
     EXPECT_EQ(doubled, 1);
     EXPECT_EQ(slot.Progress(), 2);

@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "kit/health/health.h"
 #include "kit/level/level_manager.h"
-#include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/game_manager_custom.h"
@@ -77,10 +76,7 @@ private:
 
     bool HasArrived() const { return isChallenge ? !game.Shows<BoxChallegen>() : VictoryPoint::isWin; }
 
-    bool IsWon() const {
-        if (isChallenge) return game.Shows<DialogVictoryChallgenge>();
-        return IsArenaMatch() ? HasArrived() : GameManagerCustom::Instance().IsWon();
-    }
+    bool IsWon() const { return IsArenaMatch() ? HasArrived() : GameManagerCustom::Instance().IsWon(); }
 
     bool IsLost() const {
         return navigator.HasGivenUp() || DialogFail::Instance().Object().IsActive() || cannotRevive;

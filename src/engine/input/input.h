@@ -24,12 +24,11 @@ float Wheel();
 bool AnyKeyHeld();
 bool KeyHeld(std::string_view key);
 bool KeyPressed(std::string_view key);
-bool KeyReleased(std::string_view key);
 inline bool BackPressed() { return KeyPressed("Escape"); }
 
 // For a text field with the focus: this frame's typing, with '\b' for Backspace and '\n' for Return.
 const std::string& Typed();
-// Hides every key from whoever asks later in this frame.
+// Hides the keys that are down from whoever asks later, until they are pressed anew.
 void SwallowKeys();
 
 }  // namespace Input

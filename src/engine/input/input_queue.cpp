@@ -22,6 +22,7 @@ bool InputQueue::Take(const Touch& touch) {
 bool InputQueue::Take(const KeyChange& change) {
     if (frame.pressed.contains(change.key) || frame.released.contains(change.key)) return false;
     if (!change.down) {
+        swallowed.erase(change.key);
         if (held.erase(change.key) > 0) frame.released.insert(change.key);
         return true;
     }
@@ -44,7 +45,10 @@ bool InputQueue::Take(const WheelTurn& turn) {
 
 bool InputQueue::Take(const FocusChanged& focus) {
     // The keys come up in some other window.
-    if (!focus.hasFocus) frame.released.merge(std::exchange(held, {}));
+    if (!focus.hasFocus) {
+        frame.released.merge(std::exchange(held, {}));
+        swallowed.clear();
+    }
     Raise(focus);
     return true;
 }
@@ -54,7 +58,7 @@ namespace {
 InputQueue& Queue() { return *Engine::Current().input; }
 
 bool Shows(const InputQueue::Keys& keys, std::string_view key) {
-    return !Queue().frame.keysSwallowed && keys.contains(key);
+    return keys.contains(key) && !Queue().swallowed.contains(key);
 }
 
 }  // namespace
@@ -69,8 +73,6 @@ bool Input::KeyHeld(std::string_view key) { return Shows(Queue().held, key); }
 
 bool Input::KeyPressed(std::string_view key) { return Shows(Queue().frame.pressed, key); }
 
-bool Input::KeyReleased(std::string_view key) { return Shows(Queue().frame.released, key); }
-
 const std::string& Input::Typed() { return Queue().frame.typed; }
 
-void Input::SwallowKeys() { Queue().frame.keysSwallowed = true; }
+void Input::SwallowKeys() { Queue().swallowed = Queue().held; }

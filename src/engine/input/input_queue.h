@@ -33,7 +33,6 @@ public:
         Keys pressed, released;
         std::string typed;
         float wheel = 0;
-        bool keysSwallowed = false;
     };
 
     void Post(InputEvent event) { waiting.push_back(std::move(event)); }
@@ -41,6 +40,7 @@ public:
 
     Frame frame;
     Keys held;
+    Keys swallowed;  // of the held ones
 
 private:
     // Each tells whether the event fits into this frame: the end of a press that began in it does not.

@@ -88,9 +88,6 @@ class CircleCollider : public Collider {
 public:
     static void Describe(Schema<CircleCollider>& schema);
 
-    float Radius() const { return radius; }
-    void SetRadius(float to) { Reshape(radius, to); }
-
 private:
     Outline GetOutline() const override { return {.radius = radius}; }
 
@@ -101,8 +98,6 @@ private:
 class PolygonCollider : public Collider {
 public:
     static void Describe(Schema<PolygonCollider>& schema);
-
-    void SetPoints(std::vector<Vec2> to) { Reshape(points, std::move(to)); }
 
 private:
     Outline GetOutline() const override { return {.corners = points}; }

@@ -190,7 +190,7 @@ void PhysicsWorld::MakeFixture(Collider& collider, const Transform& shaping) {
         definition.shape = &polygon;
     }
     definition.isSensor = collider.isTrigger;
-    definition.friction = collider.rigidBody ? collider.rigidBody->friction : 0.4f;
+    definition.friction = collider.rigidBody ? collider.rigidBody->friction : RigidBody::usualFriction;
     definition.restitution = collider.rigidBody ? collider.rigidBody->bounciness : 0;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture = collider.body->CreateFixture(&definition);

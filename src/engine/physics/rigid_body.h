@@ -9,6 +9,8 @@ class RigidBody : public Component {
 public:
     static void Describe(Schema<RigidBody>& schema);
 
+    static constexpr float usualFriction = 0.4f;
+
     Vec2 velocity{};
     float angularVelocity = 0;  // degrees a second
     float gravityScale = 1;
@@ -16,7 +18,7 @@ public:
     bool isKinematic = false;
     bool freezeRotation = true;
     float mass = 1;
-    float friction = 0.4f;
+    float friction = usualFriction;
     float bounciness = 0;
 
     // For the length of one step.

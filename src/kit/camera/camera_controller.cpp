@@ -11,6 +11,8 @@ namespace {
 constexpr float smoothingTime = 0.5f;
 // However fast the player falls or is thrown, it stays within this part of the view.
 constexpr Rect keptInView{{0.1f, 0.25f}, {0.9f, 0.82f}};
+// In radians a frame. They share no rhythm, so the shake never looks like a circle.
+constexpr glm::dvec2 shakeRates{2.3, 1.7};
 
 // A critically damped spring: it gets there in about the smoothing time, and does not overshoot.
 Vec2 Smooth(Vec2 from, Vec2 to, Vec2& velocity, float seconds) {
@@ -71,8 +73,8 @@ Vec2 CameraController::Confined(Vec2 wanted) const {
 // Made of the time alone, so that a shake takes nothing from the rules' source of chance.
 Vec2 CameraController::NextShake() {
     if (shakeDuration <= 0) return {};
-    const auto frame = static_cast<float>(Time::FrameNumber() % 1000);
-    const Vec2 shake = Vec2{std::sin(frame * 2.3f), std::cos(frame * 1.7f)} * shakeIntensity * shakeDuration;
+    const Vec2 sway = glm::sin(shakeRates * double(Time::FrameNumber()));
+    const Vec2 shake = sway * shakeIntensity * shakeDuration;
     shakeDuration -= shakeDecay * Time::Delta();
     return shake;
 }

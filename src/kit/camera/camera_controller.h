@@ -22,7 +22,7 @@ public:
 
 protected:
     // Where in the view the player should be, from (0, 0), its bottom left corner, to (1, 1).
-    virtual Vec2 Framing(const Character& /*player*/) const { return {0.5f, 0.5f}; }
+    virtual Vec2 Framing(const Character& /*player*/) { return {0.5f, 0.5f}; }
 
 private:
     void FollowPlayer();

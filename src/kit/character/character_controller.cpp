@@ -62,14 +62,10 @@ void CharacterController::Step() {
 void CharacterController::ReportContacts(const std::vector<Collider*>& nearby) {
     const std::vector<int> before = std::exchange(touched, {});
     const Rect skin = motion.Box().Grown(Vec2{contactGap});
-    floor = nullptr;
     for (std::size_t index = 0; index < nearby.size(); ++index) {
         const Obstacle& obstacle = obstacles[index];
-        if (obstacle.id == motion.ground) {
-            floor = nearby[index];
-        } else if (obstacle.oneWay || !obstacle.box.Overlaps(skin)) {
-            continue;
-        }
+        const bool bumped = !obstacle.oneWay && obstacle.box.Overlaps(skin);
+        if (!bumped && obstacle.id != motion.ground) continue;
         touched.push_back(obstacle.id);
         if (std::ranges::count(before, obstacle.id) == 0) Physics::ReportCollision(*box, *nearby[index]);
     }

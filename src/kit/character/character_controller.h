@@ -18,7 +18,6 @@ public:
 
     bool IsGrounded() const { return motion.IsGrounded(); }
     Vec2 Speed() const { return motion.velocity; }
-    Collider* StandingOn() const { return floor.Get(); }
 
     // A force here is a velocity, which holds until something changes it.
     void SetForce(Vec2 force);
@@ -39,7 +38,6 @@ private:
     void ReportContacts(const std::vector<Collider*>& nearby);
 
     Ref<BoxCollider> box;
-    Ref<Collider> floor;
     MotionParameters sceneParameters;
     std::vector<Obstacle> obstacles;
     std::vector<int> touched;

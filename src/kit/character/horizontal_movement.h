@@ -14,7 +14,6 @@ public:
 
     // From -1 to 1. It holds until it is set again.
     void SetHorizontalMove(float direction) { move = direction; }
-    float HorizontalMove() const { return move; }
 
     void OnCreate() override;
     void HandleInput(const Controls& controls) override;

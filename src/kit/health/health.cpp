@@ -39,11 +39,6 @@ void Health::OnEnable() {
     if (std::exchange(removed, false)) Revive();
 }
 
-void Health::OnStart() {
-    currentHealth = initialHealth;
-    UpdateHealthBar();
-}
-
 void Health::Damage(float damage, SceneObject* instigator, Seconds flickerDuration,
                     Seconds invincibilityDuration) {
     if (IsInvulnerable() || (currentHealth <= 0 && initialHealth != 0)) return;
@@ -61,21 +56,14 @@ void Health::Damage(float damage, SceneObject* instigator, Seconds flickerDurati
     if (damage > 0 && flickerOnHit) Flicker(flickerDuration);
 
     currentHealth = std::max(currentHealth, 0.f);
-    UpdateHealthBar();
     if (currentHealth > 0) return;
     Audio::Play(DamageSfxDead);
     OnDepleted();
 }
 
-void Health::Heal(float amount) {
-    currentHealth = std::min(currentHealth + amount, maximumHealth);
-    UpdateHealthBar();
-}
+void Health::Heal(float amount) { currentHealth = std::min(currentHealth + amount, maximumHealth); }
 
-void Health::SetFullHealth(float health) {
-    initialHealth = maximumHealth = currentHealth = health;
-    if (IsLive()) UpdateHealthBar();
-}
+void Health::SetFullHealth(float health) { initialHealth = maximumHealth = currentHealth = health; }
 
 // Every sword counts on a monster, however soon after the last.
 void Health::DamageDisabled() { invulnerable |= Object().tag != "Enemies"; }
@@ -85,7 +73,6 @@ void Health::Kill() {
     invincibility.Stop();
     DamageDisabled();
     currentHealth = 0;
-    UpdateHealthBar();
     ShowDeath();
 
     if (auto* controller = Find<CharacterController>()) {
@@ -99,7 +86,6 @@ void Health::Kill() {
             controller->SetForce(deathForce);
         }
     }
-    onDeath.Raise();
 
     if (auto* character = Find<Character>()) {
         character->condition = Character::Condition::Dead;
@@ -125,7 +111,6 @@ void Health::Revive() {
     StopFlicker();
     DamageEnabled();
     currentHealth = maximumHealth;
-    UpdateHealthBar();
 }
 
 void Health::Flicker(Seconds duration) {

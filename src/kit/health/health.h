@@ -6,11 +6,6 @@
 
 class Health;
 
-// Raised after a hit, a heal or a revive, and when the health is first set: for health bars.
-struct HealthChangedEvent {
-    const Health& health;
-};
-
 struct DamageTakenEvent {
     const Health& health;
     SceneObject* instigator;
@@ -39,7 +34,6 @@ public:
     bool vibrateOnDeath = false;
     Vec2 deathForce{};
     Seconds delayBeforeDestruction{};
-    Signal<> onDeath;
 
     virtual bool IsInvulnerable() const { return invulnerable; }
     void Damage(float damage, SceneObject* instigator, Seconds flickerDuration,
@@ -54,11 +48,10 @@ public:
 
     void DamageDisabled();
     void DamageEnabled() { invulnerable = false; }
-    void UpdateHealthBar() const { Raise(HealthChangedEvent{*this}); }
 
     void OnCreate() override { currentHealth = initialHealth; }
     void OnEnable() override;
-    void OnStart() override;
+    void OnStart() override { currentHealth = initialHealth; }
 
 protected:
     // A hit has been subtracted; the health may be below 0 at this moment.

@@ -4,13 +4,12 @@
 
 // What the player asks of the hero in one frame.
 struct Controls {
-    struct Button {
-        bool pressed = false;
-        bool released = false;
-    };
+    static constexpr float downFrom = -0.4f;
 
     Vec2 movement{};  // from -1 to 1 on each axis
-    Button jump, shoot, action;
+    // What has happened to the buttons since the frame before.
+    bool jumpPressed = false, jumpReleased = false;
+    bool shootPressed = false, actionPressed = false;
 
-    bool HoldsDown() const { return movement.y < -0.4f; }
+    bool HoldsDown() const { return movement.y < downFrom; }
 };

@@ -9,9 +9,7 @@ void InputManager::Describe(Schema<InputManager>& schema) {
         .Handler("JumpButtonDown", &InputManager::JumpButtonDown)
         .Handler("JumpButtonUp", &InputManager::JumpButtonUp)
         .Handler("ShootButtonDown", &InputManager::ShootButtonDown)
-        .Handler("ShootButtonUp", &InputManager::ShootButtonUp)
-        .Handler("ActionButtonDown", &InputManager::ActionButtonDown)
-        .Handler("ActionButtonUp", &InputManager::ActionButtonUp);
+        .Handler("ActionButtonDown", &InputManager::ActionButtonDown);
 }
 
 Controls InputManager::TakeControls() {

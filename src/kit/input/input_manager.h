@@ -14,14 +14,11 @@ public:
     void SetMovement(Vec2 movement) { controls.movement = movement; }
     void SetHorizontal(float value) { controls.movement.x = value; }
     void SetVertical(float value) { controls.movement.y = value; }
-    void JumpButtonDown() { controls.jump.pressed = true; }
-    void JumpButtonUp() { controls.jump.released = true; }
-    void ShootButtonDown() { controls.shoot.pressed = true; }
-    void ShootButtonUp() { controls.shoot.released = true; }
-    void ActionButtonDown() { controls.action.pressed = true; }
-    void ActionButtonUp() { controls.action.released = true; }
+    void JumpButtonDown() { controls.jumpPressed = true; }
+    void JumpButtonUp() { controls.jumpReleased = true; }
+    void ShootButtonDown() { controls.shootPressed = true; }
+    void ActionButtonDown() { controls.actionPressed = true; }
 
-    Vec2 Movement() const { return controls.movement; }
     // Each press and release is handed out once.
     Controls TakeControls();
 

@@ -43,6 +43,6 @@ bool CharacterButtonActivation::StandsInZone() const {
 }
 
 void CharacterButtonActivation::HandleInput(const Controls& controls) {
-    const bool pressed = controls.action.pressed || (controls.jump.pressed && StandsInZone());
+    const bool pressed = controls.actionPressed || (controls.jumpPressed && StandsInZone());
     if (pressed && permitted && zone && !character->IsDead()) zone->TriggerButtonAction();
 }

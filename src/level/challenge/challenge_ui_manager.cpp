@@ -12,6 +12,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/control.h"
 #include "kit/level/level_manager.h"
+#include "level/flow/game_manager_custom.h"
 #include "level/layout/level_builder.h"
 
 namespace {
@@ -59,6 +60,8 @@ bool ChallengeUIManager::IsClickedButton() {
 }
 
 void ChallengeUIManager::HandlePlayer() {
+    // The hero may be over a pit at this moment.
+    GameManagerCustom::Instance().MarkWon();
     Character& hero = LevelManager::Instance().Player();
     hero.Freeze();
     hero.Get<BoxCollider>().SetEnabled(false);

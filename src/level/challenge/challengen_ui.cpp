@@ -3,6 +3,7 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/sound/sound_manager_custom.h"
 #include "engine/scene/schema.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "kit/level/level_event.h"
@@ -72,9 +73,7 @@ void ChallengenUI::OnItems(const GameItemsEvent& event) {
     int& boxesLeft = ChallengeUIManager::Instance().numberBoxes;
     boxesLeft += event.NumberItems;
     textBoxes->SetText(boxesLeft);
-    Animate(*box, pulseTime).ScaleTo(pulseScale).Eased(Ease::InOutBounce).Then([this] {
-        Animate(*box, pulseTime).ScaleTo(1);
-    });
+    Pulse(*box, pulseTime, pulseScale);
 
     if (boxesLeft > 0 || pauseTime) return;
     pauseTime = true;

@@ -8,6 +8,7 @@
 #include "kit/level/level_manager.h"
 #include "level/dialogs/boss_prices.h"
 #include "level/dialogs/dialog_fail.h"
+#include "level/dialogs/price_tag.h"
 #include "level/flow/game_manager_custom.h"
 #include "level/hud/gui_manager_custom.h"
 
@@ -22,7 +23,7 @@ void ButtonCompletelevel::Describe(Schema<ButtonCompletelevel>& schema) {
 
 void ButtonCompletelevel::ShowContent() {
     sumCoins = BossSkipPrice(BossBand(GameManager::Instance().currentLevel));
-    textCoins->SetText(sumCoins);
+    ShowPriceOn(*textCoins, sumCoins);
     ShowDialogOf(*this);
 }
 

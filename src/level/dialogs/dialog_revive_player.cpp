@@ -9,6 +9,7 @@
 #include "kit/level/game_manager.h"
 #include "kit/level/level_manager.h"
 #include "level/dialogs/dialog_fail.h"
+#include "level/dialogs/price_tag.h"
 #include "level/flow/game_events.h"
 #include "level/hero/character_dead.h"
 #include "level/hud/gui_manager_custom.h"
@@ -33,7 +34,7 @@ void DialogRevivePlayer::Describe(Schema<DialogRevivePlayer>& schema) {
 
 void DialogRevivePlayer::ResetDialog() { isRetrive = false; }
 
-void DialogRevivePlayer::ShowPrice() { textGold->SetText(Gold); }
+void DialogRevivePlayer::ShowPrice() { ShowPriceOn(*textGold, Gold); }
 
 void DialogRevivePlayer::ButtonShowVideo() {
     RewardedVideo::Instance().ShowVideo(RewardedVideo::TypeVideo::Retrive, "retrive");

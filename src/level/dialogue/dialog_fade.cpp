@@ -24,13 +24,25 @@ void DialogFade::OnStart() {
 }
 
 void DialogFade::OnTriggerEnter(Collider& other) {
-    if (other.HasTag("Player")) ShowDialog();
+    if (!other.HasTag("Player")) return;
+    heroIsNear = true;
+    ShowDialog();
+}
+
+void DialogFade::OnTriggerExit(Collider& other) {
+    if (other.HasTag("Player")) heroIsNear = false;
 }
 
 void DialogFade::ShowDialog() {
-    if (!tuts) return;
+    showing.Stop();
+    if (tuts) showing = Run(FadeInAndOut());
+}
+
+Routine DialogFade::FadeInAndOut() {
     StopTweens(*tuts);
-    Animate(*tuts, fadeTime).FadeTo(1).Then([this] {
-        Animate(*tuts, fadeTime).FadeTo(0).Delayed(timeDelay);
-    });
+    Animate(*tuts, fadeTime).FadeTo(1);
+    co_await Wait(fadeTime + timeDelay);
+    // Whoever still stands here has yet to follow the hint, or has had the story in front of it.
+    co_await WaitUntil([this] { return !heroIsNear; });
+    Animate(*tuts, fadeTime).FadeTo(0);
 }

@@ -21,6 +21,8 @@ public:
     void AddStar(int count);
 
     bool IsWon() const { return won; }
+    // For a win that keeps its own books, as a time challenge does.
+    void MarkWon() { won = true; }
 
     void Pause(PauseKind kind) override;
     void UnPause(PauseKind kind) override;

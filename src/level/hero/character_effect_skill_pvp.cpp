@@ -1,7 +1,6 @@
 #include "level/hero/character_effect_skill_pvp.h"
 
-#include <map>
-
+#include "arena/items/item_kind.h"
 #include "core/data/connect_data.h"
 #include "engine/scene/template.h"
 #include "kit/character/character_controller.h"
@@ -13,16 +12,21 @@ struct Showing {
     Seconds lifetime{};  // 0 stays
 };
 
-constexpr int speedPotion = 3;
-constexpr int holyWater = 6;
+constexpr int speedPotion = int(TypeItemSkillPlayer::SpeedPotion);
 constexpr Vec2 groundOffset{0, -2};
 
 Showing ShowingOf(int skillId) {
-    static const std::map<int, Showing> showings{
-        {1, {4, 2s}}, {2, {2, 1s}}, {3, {2, 1s}}, {5, {0}}, {7, {2, 5s}}, {8, {2, 1s}},
-    };
-    if (skillId == holyWater) return {UtilsLocal::Cn->MyItem.HeroSelect == 1 ? 0 : 1.5f};
-    return showings.contains(skillId) ? showings.at(skillId) : Showing{};
+    using enum TypeItemSkillPlayer;
+    switch (TypeItemSkillPlayer(skillId)) {
+        case Stone: return {.height = 4, .lifetime = 2s};
+        case MiniPotion:
+        case SpeedPotion:
+        case RemendyPotion: return {.lifetime = 1s};
+        case Poision: return {.height = 0};
+        case HolyWater: return {.height = UtilsLocal::Cn->MyItem.HeroSelect == starterHero ? 0 : 1.5f};
+        case StormHammer: return {.lifetime = 5s};
+        default: return {};
+    }
 }
 
 }  // namespace

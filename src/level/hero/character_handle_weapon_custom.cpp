@@ -10,7 +10,7 @@ void CharacterHandleWeaponCustom::Describe(Schema<CharacterHandleWeaponCustom>& 
 }
 
 void CharacterHandleWeaponCustom::HandleInput(const Controls& controls) {
-    if (controls.shoot.pressed) ShootStart();
+    if (controls.shootPressed) ShootStart();
 }
 
 void CharacterHandleWeaponCustom::ShootStart() {

@@ -1,6 +1,7 @@
 #include "level/hero/character_item_collect.h"
 
 #include "arena/items/booster_utils.h"
+#include "arena/items/item_kind.h"
 #include "arena/network/publish.h"
 #include "core/data/connect_data.h"
 #include "engine/physics/physics.h"
@@ -18,11 +19,12 @@ namespace {
 constexpr float boostedCoinSpeed = 30;
 constexpr float coinSpeedAfterBoost = 20;
 constexpr auto shieldWarning = 1.5s;
+constexpr int blinkFrames = 6;
+constexpr float blinkOpacity = 0.3f;
 constexpr Vec2 largeBody{1.933531f, 4.476531f};
 
-constexpr int healingHero = 8;
 constexpr float healPerHit = 2;
-constexpr int healEffect = 2;
+constexpr int healEffect = int(TypeItemSkillPlayer::MiniPotion);
 
 bool IsAtTopLevel(int heroId) { return UtilsLocal::Cn->Hero(heroId).LevelHero >= maxHeroLevel; }
 
@@ -63,8 +65,8 @@ void CharacterItemCollect::RunShield() {
     if (!isUp) timeRun = 0s;
 
     shield->SetActive(isUp);
-    const bool blinksOut = timeBatTu - timeRun < shieldWarning && Time::FrameNumber() / 6 % 2 == 0;
-    shield->opacity = blinksOut ? 0.3f : 1;
+    const bool blinksOut = timeBatTu - timeRun < shieldWarning && Time::FrameNumber() / blinkFrames % 2 == 0;
+    shield->opacity = blinksOut ? blinkOpacity : 1;
 }
 
 void CharacterItemCollect::OnTriggerEnter(Collider& other) {
@@ -95,7 +97,7 @@ void CharacterItemCollect::HandleSpecialSkillLevel10(int heroId) {
 void CharacterItemCollect::HandleHero8MaxLevel10(int heroId) {
     auto& health = Get<Health>();
     const bool isHurt = health.currentHealth > 0 && health.currentHealth < health.maximumHealth;
-    if (heroId != healingHero || !IsAtTopLevel(heroId) || !isHurt) return;
+    if (heroId != arenaHero || !IsAtTopLevel(heroId) || !isHurt) return;
     health.Heal(healPerHit);
     Get<CharacterEffectSkillPvP>().ShowEffectSkill(healEffect);
     Arena::PublishLivesChange(health.currentHealth);

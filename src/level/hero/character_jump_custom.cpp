@@ -27,8 +27,8 @@ void CharacterJumpCustom::Describe(Schema<CharacterJumpCustom>& schema) {
 }
 
 void CharacterJumpCustom::HandleInput(const Controls& controls) {
-    if (controls.jump.pressed) JumpStart(controls.HoldsDown());
-    if (controls.jump.released) JumpStop();
+    if (controls.jumpPressed) JumpStart(controls.HoldsDown());
+    if (controls.jumpReleased) JumpStop();
 }
 
 void CharacterJumpCustom::JumpStart(bool holdingDown) {

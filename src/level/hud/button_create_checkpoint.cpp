@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "kit/level/game_manager.h"
 #include "kit/level/level_manager.h"
 #include "level/flow/check_point_plus.h"
@@ -38,6 +39,7 @@ Vec2 PlantingOffset(int hero) { return {0.8f, hero <= 2 ? 0.3f : 0.8f}; }
 void ButtonCreateCheckpoint::Describe(Schema<ButtonCreateCheckpoint>& schema) {
     schema.Required("progressBarCheckpoint", &ButtonCreateCheckpoint::progressBarCheckpoint)
         .Required("ForegroundBar", &ButtonCreateCheckpoint::ForegroundBar)
+        .Required("textPrice", &ButtonCreateCheckpoint::textPrice)
         .Required("checkPoint", &ButtonCreateCheckpoint::checkPoint)
         .Required("effectGold", &ButtonCreateCheckpoint::effectGold)
         .Field("numGold", &ButtonCreateCheckpoint::numGold)
@@ -54,6 +56,10 @@ void ButtonCreateCheckpoint::OnStart() {
 }
 
 int ButtonCreateCheckpoint::Price() const { return TutorialCheckpoint::isLevelTuts ? 0 : numGold; }
+
+void ButtonCreateCheckpoint::ShowPrice() {
+    textPrice->SetText(Price() > 0 ? std::to_string(Price()) : "Free");
+}
 
 void ButtonCreateCheckpoint::DisableButtonCheckpoint(int gold) {
     const bool affordable = gold >= Price();
@@ -85,6 +91,7 @@ void ButtonCreateCheckpoint::Plant() {
         // The last of the tutorial's objects is this button, which stays.
         TutorialCheckpoint& tutorial = TutorialCheckpoint::Instance();
         tutorial.ShowTuts(std::ssize(tutorial.listTuts) - 1, false);
+        ShowPrice();
         DisableButtonCheckpoint(gold);
     } else {
         HandleGoldCheckPoint(gold);

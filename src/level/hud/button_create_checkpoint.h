@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 
 class Image;
+class Label;
 
 // Held until its ring is full, it plants a checkpoint where the hero stands, for gold.
 class ButtonCreateCheckpoint : public Singleton<ButtonCreateCheckpoint> {
@@ -12,6 +13,7 @@ public:
     static inline bool& isChecked = GameWide(false);
 
     static void Describe(Schema<ButtonCreateCheckpoint>& schema);
+    void OnEnable() override { ShowPrice(); }
     void OnStart() override;
 
     void ButtonPressed();
@@ -21,12 +23,14 @@ public:
 
 private:
     int Price() const;
+    void ShowPrice();
     void UpdateBar();
     void Plant();
     void HandleGoldCheckPoint(int gold);
 
     Ref<SceneObject> progressBarCheckpoint;
     Ref<Image> ForegroundBar;
+    Ref<Label> textPrice;
     Template checkPoint, effectGold;
     int numGold = 150;
     int countHold = 0;

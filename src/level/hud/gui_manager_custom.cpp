@@ -7,6 +7,7 @@
 #include "core/scenes/play_mode.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,7 @@ constexpr auto starLightingTime = 0.5s;
 constexpr auto starShownTime = 1.7s;
 
 constexpr float arrowsRestY = 163, buttonsRestY = 58;
+constexpr Seconds arrowsRiseTime = 1s, buttonsRiseTime = 1.2s;
 
 }  // namespace
 
@@ -105,16 +107,11 @@ Routine GUIManagerCustom::CelebrateStar(int index) {
     if (GameManager::Instance().Stars == index + 1) moveCords(&Cord::raised, &Cord::raising);
 }
 
-void GUIManagerCustom::ShowEffect() {
-    SceneObject& text = coinsText->Object();
-    Animate(text, coinPulseTime).ScaleTo(1).Eased(Ease::InOutBounce).Then([this, &text] {
-        Animate(text, coinPulseTime).ScaleTo(coinsRestScale);
-    });
-}
+void GUIManagerCustom::ShowEffect() { Pulse(coinsText->Object(), coinPulseTime, 1, coinsRestScale); }
 
 void GUIManagerCustom::EffectButton() {
-    Animate(*arrows, 1s).MoveYTo(arrowsRestY).Eased(Ease::OutBounce);
-    Animate(*buttons, 1.2s).MoveYTo(buttonsRestY).Eased(Ease::OutBounce);
+    Animate(*arrows, arrowsRiseTime).MoveYTo(arrowsRestY).Eased(Ease::OutBounce);
+    Animate(*buttons, buttonsRiseTime).MoveYTo(buttonsRestY).Eased(Ease::OutBounce);
 }
 
 void GUIManagerCustom::LoadControlMode() { ControlManagers::Instance().LoadMode(); }

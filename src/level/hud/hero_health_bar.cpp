@@ -8,7 +8,7 @@
 #include "kit/level/level_manager.h"
 
 namespace {
-constexpr float trailPerSecond = 0.35f;
+constexpr float trailPerSecond = 0.6f;
 }
 
 void HeroHealthBar::Describe(Schema<HeroHealthBar>& schema) {

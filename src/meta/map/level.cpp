@@ -4,6 +4,7 @@
 #include "core/events/delegate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "engine/tween/pulse.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
@@ -50,8 +51,4 @@ void Level::ShowAsCurrent() {
     if (auto* map = Object().FindInParents<ScrollList>()) map->JumpTo(map->OffsetOf(Object()));
 }
 
-void Level::OnPress(const Pointer&) {
-    Animate(bounceTime).ScaleTo(bouncedScale).Eased(Ease::InOutBounce).Then([this] {
-        Animate(bounceTime).ScaleTo(scaleAtRest);
-    });
-}
+void Level::OnPress(const Pointer&) { Pulse(Object(), bounceTime, bouncedScale, scaleAtRest); }

@@ -69,6 +69,17 @@ TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     EXPECT_FALSE(game.FindStored("LevelChallenge 7"));
 }
 
+TEST(TimeChallenge, AWinOverAPitStaysAWin) {
+    auto game = Returning().InRoom(
+        "times: 30 20 12 6\n"
+        "..S....K........\n"
+        "#########....###",
+        ChallengeScene(7), PlayMode::PlayChallengen);
+    game.Press("X").Place({11, 6}).Run(8s);
+    EXPECT_TRUE(game.Shows<DialogVictoryChallgenge>());
+    EXPECT_FALSE(game.Shows<DialogFail>());
+}
+
 TEST(TimeChallenge, TheHintTakesTwoUnhurriedPressesAndNeverComesBack) {
     auto game = Launch();
     InChallenge(game).Press("Right", 1s).Press("Return").Press("Return").Run(1.1s);

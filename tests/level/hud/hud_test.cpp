@@ -11,6 +11,7 @@
 #include "level/flow/check_point_plus.h"
 #include "level/hud/button_bat_tu.h"
 #include "level/hud/button_create_checkpoint.h"
+#include "level/hud/gui_manager_custom.h"
 #include "level/hud/progressbar_mini_map.h"
 #include "support/game.h"
 
@@ -139,7 +140,8 @@ TEST(CheckpointButton, AFullHoldBuysOneCheckpointThatRevivesForFree) {
 TEST(CheckpointButton, TheTutorialGivesTheFirstOneAway) {
     auto game = Launch().InRoom("a: Level/CheckpointTutorial\n..S......a....\n##############", "Level 21");
     const int before = CountActive<CheckPointPlus>();
-    game.Place({9, 1}).Run(0.2s).Press("C", 2s);
+    EXPECT_TRUE(game.Place({9, 1}).Run(0.2s).Reads("Free"));
+    EXPECT_TRUE(game.Press("C", 2s).Reads("150"));
     EXPECT_EQ(CountActive<CheckPointPlus>(), before + 1);
     EXPECT_EQ(game.Stored<int>("SumCoins"), 0);
     EXPECT_FALSE(FindObject("Lesson")->IsActive());
@@ -169,6 +171,14 @@ TEST(Hud, SparePartsShieldTheHeroAndMarkItsProgress) {
     game.The<ButtonBatTu>().ButtonBat();
     EXPECT_TRUE(game.Run(2.8s).Hero().Get<Health>().IsInvulnerable());
     EXPECT_FALSE(game.Run(0.4s).Hero().Get<Health>().IsInvulnerable());
+}
+
+TEST(Hud, TheControlsCanBeBroughtInFromBelowTheScreen) {
+    auto game = Launch().InRoom();
+    const Vec2 usual = PixelOf(game, "ButtonJump");
+    FindObject("Controls/Actions")->Move({0, -400});
+    game.The<GUIManagerCustom>().EffectButton();
+    EXPECT_EQ(PixelOf(game.Run(1.3s), "ButtonJump"), usual);
 }
 
 TEST(PlayerControler, WalksJumpsTwiceAndShootsAtItsRate) {

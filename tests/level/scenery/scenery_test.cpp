@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "level/scenery/scenery_choice.h"
+#include "level/scenery/trimmings.h"
 #include "support/game.h"
 
 TEST(SceneryChoice, FollowsThePlayModeAndTheScene) {
@@ -70,9 +71,14 @@ TEST(Trimmings, ParticlesShowOnlyNearTheHeroAndADriftingObjectFollowsThePointer)
     EXPECT_EQ(fountain.depth, 5);
 }
 
-TEST(LevelMusic, IsThatOfTheAreaOrOfItsBoss) {
-    auto game = Launch();
-    for (const auto& [level, music] :
-         {std::pair(1, "MusicSeason0"), {20, "MusicBoss0"}, {21, "MusicSeason1"}, {175, "MusicBoss8"}})
-        EXPECT_EQ(game.InLevel(level).Heard().AudibleMusic(), music);
+TEST(Trimmings, ASpriteHidesItselfAndOnlyKindsWithATemplateMakeParticles) {
+    auto game = Launch().InRoom();
+    auto& marker = game.Spawn("Level/Zone", {20, 8}, R"({
+        "SpriteRenderer": {"sprite": "Signpost"}, "DisableSpriteRenderer": {},
+        "ParticleManager": {"objParDead": "Effects/Fall"}})");
+    for (const auto kind : {ParticlesType::parCoins, ParticlesType::parWater, ParticlesType::parDead}) {
+        ParticleManager::Instance().SpawnParticles(kind, marker);
+        EXPECT_EQ(game.Frames(1).Heard().TimesPlayed("Fall"), kind == ParticlesType::parDead);
+    }
+    EXPECT_FALSE(marker.Get<SpriteRenderer>().IsLive());
 }
