@@ -85,4 +85,15 @@ a: o up=-1
                 ElementsAre(Field(&Fault::what, HasSubstr("Beetle"))));
 }
 
+TEST(Inspection, FindsAWellTooDeepToLeaveButNotARoomThatNobodyCanEnter) {
+    const auto room = [](int depth) {
+        return fmt::format(".S..................G..\n{}#####....#####~~~~#####\n#####....#####~~~~#####\n{}",
+                           fmt::join(std::vector<std::string>(depth - 2, "#####....##############\n"), ""),
+                           std::string(23, '#'));
+    };
+    auto game = Launch();
+    EXPECT_THAT(FindDeadEnds(game.InRoom(room(7)).Hero()), testing::IsEmpty());
+    EXPECT_THAT(FindDeadEnds(game.InRoom(room(12)).Hero()), testing::SizeIs(1));
+}
+
 }  // namespace

@@ -30,6 +30,16 @@ Chart::Cell Chart::CellOf(Vec2 heroCentre) const {
 
 Vec2 Chart::CentreOf(Cell cell) const { return origin + Vec2{cell} + Vec2{0.5f, heroSize.y / 2}; }
 
+std::vector<Chart::Cell> Chart::Footings() const {
+    std::vector<Cell> cells;
+    for (Cell cell{0}; cell.y < size.y; ++cell.y) {
+        for (cell.x = 0; cell.x < size.x; ++cell.x) {
+            if (IsOpen(cell) && marks[Index(cell)] & Footing) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 std::vector<Chart::Cell> Chart::Touching(const Rect& box) const {
     const Cell first = glm::max(CellOf(box.min - heroSize), Cell{0});
     const Cell last = glm::min(CellOf(box.max + heroSize), size - 1);

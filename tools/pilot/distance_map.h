@@ -20,6 +20,8 @@ public:
     Cell CellOf(Vec2 heroCentre) const;
     Vec2 CentreOf(Cell cell) const;
     bool IsOpen(Cell cell) const { return Contains(cell) && !(marks[Index(cell)] & Closed); }
+    // The open cells with something to stand on, row by row.
+    std::vector<Cell> Footings() const;
 
 private:
     friend class DistanceMap;

@@ -6,6 +6,8 @@
 #include "kit/health/health.h"
 #include "kit/level/check_point.h"
 #include "level/layout/level_builder.h"
+#include "pilot/distance_map.h"
+#include "pilot/survey.h"
 #include "world/props/doors.h"
 
 namespace {
@@ -45,6 +47,25 @@ std::vector<Fault> FindThingsInTerrain() {
         if (door->IsLive() && IsInTerrain(Rect::Around(door->Destination(), heroCore))) {
             faults.push_back({"a portal leads into the ground", door->Destination()});
         }
+    }
+    return faults;
+}
+
+std::vector<Fault> FindDeadEnds(const Character& hero) {
+    const Course course = SurveyCourse();
+    const auto goal = std::ranges::find(course.zones, Zone::Kind::Exit, &Zone::kind);
+    if (goal == course.zones.end()) return {{"there is no goal", hero.Position()}};
+    const Chart chart(course, DoubleOf(hero).motion.size);
+    const DistanceMap toGoal(chart, course, {Errand::Kind::Leave, goal->track});
+
+    std::vector<Fault> faults;
+    Chart::Cell sameFloor{-1};
+    for (const Chart::Cell cell : chart.Footings()) {
+        const Vec2 place = chart.CentreOf(cell);
+        if (toGoal.From(place) < DistanceMap::unreachable) continue;
+        if (std::exchange(sameFloor, cell + Chart::Cell{1, 0}) == cell) continue;
+        const DistanceMap toPlace(chart, course, {Errand::Kind::Touch, {Rect::Around(place, heroCore)}});
+        if (toPlace.From(hero.Position()) < DistanceMap::unreachable) faults.push_back({"a dead end", place});
     }
     return faults;
 }

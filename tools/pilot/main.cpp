@@ -26,11 +26,12 @@ int main(int argc, char** argv) {
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
 
     CLI::App app("Plays levels by input alone, and says what is wrong with them.");
-    app.add_option("levels", ranges, "7, 1-20, c1-50 (time challenges), a1-7 (arena), golem, or all")
+    app.add_option("levels", ranges, "7, 1-20, c1-50 (time challenges), a1-7 (arena), g1-3 (golems), or all")
         ->required();
     app.add_option("-j,--jobs", jobs, "how many levels to play at once")->check(CLI::PositiveNumber);
     app.add_option("--shots", options.shotFolder, "a folder for pictures of where it got stuck");
     app.add_flag("--real-health", options.realHealth, "no extra health on ordinary levels");
+    app.add_flag("--straight", options.straight, "run for the goal, and leave the stars");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -17,6 +17,8 @@ public:
         bool optional = false;  // only a means to the others
     };
 
+    explicit Navigator(bool wantsStars) : wantsStars(wantsStars) {}
+
     // Empty when there is nothing to do, or no way from here.
     std::vector<Beat> Plan(const Course& course, const HeroRules& rules, const Double& hero);
     // A sword is on its way to the thing of the present chore.
@@ -35,6 +37,7 @@ private:
     Collider* CrateInTheWay(const DistanceMap& way, Vec2 from) const;
     void NoteFailure(const Chore* chore, const Course& course, Vec2 here);
 
+    const bool wantsStars;
     std::unique_ptr<Chart> chart;
     std::size_t chartedSolids = 0;
     std::map<int, std::unique_ptr<DistanceMap>> distances;  // by the thing's id

@@ -44,7 +44,8 @@ public:
           options(given),
           hero(game.Hero()),
           isChallenge(game.Shows<BoxChallegen>()),
-          readyToThrowAt(Time::Now() + throwButtonDelay) {}
+          readyToThrowAt(Time::Now() + throwButtonDelay),
+          navigator(!options.straight) {}
 
     Flight Fly() {
         SkipIntroductions();

@@ -9,6 +9,8 @@ struct PilotOptions {
     Seconds limit = 300s;
     // Tops the health up whenever it runs low. Pits and crushers kill all the same.
     bool extraHealth = false;
+    // Makes for the goal, and leaves the stars.
+    bool straight = false;
 };
 
 struct Flight {

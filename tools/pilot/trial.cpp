@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "app/application.h"
@@ -21,19 +22,27 @@ namespace {
 constexpr int starsPerLevel = 3;
 constexpr int goldForRevives = 450;
 constexpr int levelsPerUpgrade = 25;
+const std::string golem = "Golem ";
+
+void Enter(Game& game, const std::string& scene) {
+    const bool isGolem = scene.starts_with(golem);
+    if (isGolem) DialogBossSpirit::bossChallenge = BossLevelChallenge(std::stoi(scene.substr(golem.size())));
+    const std::string name = isGolem ? "BossChallenge" : scene;
+    game.Load(name, PlayModeOf(name));
+}
 
 std::vector<std::string> ScenesInRange(const std::string& range) {
-    if (range == "golem") return {"BossChallenge"};
-    if (range == "all") return ::ScenesIn({"1-175", "c1-50", "golem", "a1-7"});
+    if (range == "all") return ::ScenesIn({"1-175", "c1-50", "g1-3", "a1-7"});
 
     std::smatch parts;
-    if (!std::regex_match(range, parts, std::regex(R"(([ca]?)(\d{1,3})(?:-(\d{1,3}))?)"))) {
+    if (!std::regex_match(range, parts, std::regex(R"(([cag]?)(\d{1,3})(?:-(\d{1,3}))?)"))) {
         throw std::runtime_error(fmt::format("\"{}\" is no range of levels", range));
     }
-    const char* prefix = parts[1] == "c" ? "LevelChallenge " : parts[1] == "a" ? "Level" : "Level ";
+    const std::map<std::string, std::string> prefixes{
+        {"", "Level "}, {"c", "LevelChallenge "}, {"a", "Level"}, {"g", golem}};
     std::vector<std::string> scenes;
     for (int number = std::stoi(parts[2]); number <= std::stoi(parts[parts[3].matched ? 3 : 2]); ++number) {
-        scenes.push_back(prefix + std::to_string(number));
+        scenes.push_back(prefixes.at(parts[1]) + std::to_string(number));
     }
     return scenes;
 }
@@ -57,10 +66,8 @@ void NoteLeft(std::vector<Fault>& faults, const std::string& what) {
     }
 }
 
-// A story boss is met with the upgrades that a thrifty player has by then, and the golem at its strongest.
+// A story boss is met with the upgrades that a thrifty player has by then. The golems get none.
 void PrepareForBoss(Game& game) {
-    if (currentPlayMode == PlayMode::PlayBossChallenge)
-        DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
     if (currentPlayMode != PlayMode::PlayNormal) return;
     const int heroLevel = 1 + GameManager::Instance().currentLevel / levelsPerUpgrade;
     game.Set(UtilsLocal::TBL_HERO_USE, fmt::format("1|{}|1#", heroLevel)).Relaunch();
@@ -68,20 +75,22 @@ void PrepareForBoss(Game& game) {
 
 Trial Try(const std::string& scene, const TrialOptions& options) {
     Game game = Launch({{"SumCoins", goldForRevives}, {"TutChallengeDone", 1}});
-    game.Load(scene, PlayModeOf(scene));
+    Enter(game, scene);
     const bool isOrdinary = IsOrdinaryLevel();
     std::vector<Fault> faults = FindThingsInTerrain();
+    if (isOrdinary) std::ranges::copy(FindDeadEnds(game.Hero()), std::back_inserter(faults));
     if (isOrdinary) std::ranges::copy(FindUnsafeCheckpoints(game), std::back_inserter(faults));
     if (!isOrdinary) PrepareForBoss(game);
 
-    game.Load(scene, PlayModeOf(scene));
-    const Flight flight = Fly(game, {.extraHealth = isOrdinary && !options.realHealth});
+    Enter(game, scene);
+    const Flight flight =
+        Fly(game, {.extraHealth = isOrdinary && !options.realHealth, .straight = options.straight});
     if (!flight.won) faults.push_back({"the pilot stopped", flight.end});
     if (!flight.won && !options.shotFolder.empty()) game.Shot(options.shotFolder / (scene + ".png"));
-    NoteLeft<StarItem>(faults, "a star was not reached");
+    if (!options.straight) NoteLeft<StarItem>(faults, "a star was not reached");
     NoteLeft<BoxChallegen>(faults, "a box was not broken");
 
-    const bool passed = faults.empty() && (!isOrdinary || flight.stars == starsPerLevel);
+    const bool passed = faults.empty() && (!isOrdinary || options.straight || flight.stars == starsPerLevel);
     for (const Vec2 death : flight.deaths) faults.push_back({"the pilot died", death});
     std::string report =
         fmt::format("{:<18} {:<6} {:<4} {} stars {:5.1f} s {} deaths {:3.0f} damage {:4} gold\n", scene,
@@ -98,8 +107,9 @@ std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges) {
         LevelLibrary(Installation::Find().resources / "levels").LevelNames();
     std::vector<std::string> scenes;
     for (const std::string& range : ranges) {
-        std::ranges::copy_if(ScenesInRange(range), std::back_inserter(scenes),
-                             [&](const std::string& scene) { return std::ranges::count(drawn, scene) > 0; });
+        std::ranges::copy_if(ScenesInRange(range), std::back_inserter(scenes), [&](const std::string& scene) {
+            return scene.starts_with(golem) || std::ranges::count(drawn, scene) > 0;
+        });
     }
     return scenes;
 }

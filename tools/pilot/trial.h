@@ -7,6 +7,7 @@
 struct TrialOptions {
     std::filesystem::path shotFolder;
     bool realHealth = false;
+    bool straight = false;
 };
 
 struct Trial {
@@ -14,7 +15,8 @@ struct Trial {
     std::string report;  // a line, and one more for each fault
 };
 
-// The scenes meant by "7", "1-20", "c1-50", "a1-7", "golem" or "all", as far as their levels are drawn.
+// The scenes meant by "7", "1-20", "c1-50", "a1-7", "g1-3" or "all". The golems, who share one scene, are
+// called "Golem 1" to "Golem 3".
 std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges);
 
 // Inspects the level in a game of its own, and has the pilot play it as the first hero.
