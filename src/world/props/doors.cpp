@@ -23,9 +23,11 @@ constexpr Passage passages[] = {
 
 constexpr auto openingTime = 0.5s;
 
+// From left to right, which is not the order of their making when one rides on a platform.
 std::vector<MagicDoor*> PortalsNamed(std::string_view name) {
     auto portals = FindAll<MagicDoor>();
     std::erase_if(portals, [name](const MagicDoor* portal) { return portal->Object().name != name; });
+    std::ranges::stable_sort(portals, {}, [](const MagicDoor* portal) { return portal->Position().x; });
     return portals;
 }
 

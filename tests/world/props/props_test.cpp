@@ -70,8 +70,10 @@ TEST(Spring, ThrowsTheHeroItsHeightAndLiftsHisSpeedLimitOnlyForAWhile) {
 }
 
 TEST(Portals, EachLeadsBesideItsOwnTwinAndNotStraightBack) {
+    // The first is a child of the pinwheel, and so is made last.
     auto game = Launch().InRoom(R"(
-.S...D....E....F....L....D....E....
+a: D in=W
+.S.W.a....E....F....L....D....E....
 ###################################)");
     const std::pair<float, float> trips[] = {{5, 12}, {10, 4}, {15, 22}, {20, 14}, {25, 32}, {30, 24}};
     for (const auto& [from, to] : trips) {
