@@ -1,8 +1,9 @@
 # Shared by ./play and ./check. Both run it from the top of the repository.
 
+# install_missing_packages [EXTRA...]
 install_missing_packages() {
     local missing=() as_root=() package
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
