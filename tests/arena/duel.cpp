@@ -13,6 +13,11 @@ namespace {
 
 constexpr auto turn = 0.1s;
 constexpr auto preCountdown = 0.5s;
+constexpr int levelWithEveryItem = 70;
+
+std::string TextsOf(const Rival& rival, std::string_view name) {
+    return rival.isFrozen ? "" : fmt::format("the {} reads {} ", name, rival.Ask({"texts"}).Json());
+}
 
 }  // namespace
 
@@ -80,17 +85,28 @@ Duel::Duel(Seconds matchLength)
     host.isFrozen = guest.isFrozen = true;
 }
 
-void Duel::Enter(Rival& rival, const std::string& name) {
-    rival.Ask({"set", "LevelLast", 12});
+void Duel::Enter(Rival& rival, const std::string& name, Item item) {
+    rival.Ask({"set", "LevelLast", levelWithEveryItem});
+    rival.Ask({"set", "RandomAdsPopup", "1000000"});
+    rival.Ask({"set", "UnlockBoosterUnique", 1});
+    if (item != Item::Null) rival.Ask({"set", fmt::format("NumBooster{}", int(item)), 2});
     rival.Ask({"start"});
     rival.isFrozen = false;
-    rival.Ask({"load", "WorldMap", 0});
-    Until([&] { return rival.CanTap("Arena"); });
-    rival.Tap("Arena");
-    Until([&] { return rival.Reads("Who goes there?"); });
+    rival.Ask({"load", "MenuPVP", 0});
     Run(1s);
     rival.Ask({"type", name});
     rival.Tap("DialogLoginPVP.ButtonLogin");
+    if (item == Item::Null) return;
+
+    rival.Tap("BoosterCard");
+    Run(1s);
+    rival.Tap(fmt::format("Booster{}", int(item)));
+    rival.Tap("Close");
+}
+
+void Duel::Enter(Item hostItem, Item guestItem) {
+    Enter(host, "Host", hostItem);
+    Enter(guest, "Guest", guestItem);
 }
 
 void Duel::Meet() {
@@ -104,12 +120,16 @@ void Duel::AwaitStart() {
     Until([&] { return host.CanTap("ButtonJump") && guest.CanTap("ButtonJump"); });
 }
 
-Duel& Duel::Start() {
-    Enter(host, "Host");
-    Enter(guest, "Guest");
+void Duel::Start(Item hostItem, Item guestItem) {
+    Enter(hostItem, guestItem);
     Meet();
     AwaitStart();
-    return *this;
+}
+
+void Duel::LeaveBehind(Rival& late) {
+    Until([&] { return late.IsIn("LoadingScreenCustom"); });
+    late.isFrozen = true;
+    Until([&] { return (&late == &host ? guest : host).Reads("Waiting Player"); });
 }
 
 void Duel::Run(Seconds time) {
@@ -124,7 +144,7 @@ void Duel::Run(Seconds time) {
 void Duel::Until(const std::function<bool()>& condition, Seconds limit) {
     for (; !condition(); limit -= turn) {
         if (limit <= 0s)
-            throw std::runtime_error("waited in vain; the host reads " + host.Ask({"texts"}).Json());
+            throw std::runtime_error("waited in vain; " + TextsOf(host, "host") + TextsOf(guest, "guest"));
         Run(turn);
     }
 }

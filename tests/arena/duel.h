@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "arena/items/item_kind.h"
 #include "base/data.h"
 #include "engine/time.h"
 #include "support/servers/test_server.h"
@@ -20,6 +21,8 @@ public:
     // The first of the objects with that component.
     Data Find(const std::string& component) const;
     float Field(const std::string& component, std::string_view field) const;
+    bool IsDecided() const { return Find("GameManagerPVP")["fields"]["isDecided"].Flag(); }
+    float Lives() const { return Field("HealthPlayer", "currentHealth"); }
     bool IsIn(std::string_view scene) const { return Ask({"scene"}).Text() == scene; }
     // Puts the hero that far from an object with that component and name.
     void PlaceAt(const std::string& component, std::string_view name, float right = 0) const;
@@ -35,22 +38,28 @@ private:
 class Duel {
     ScratchFolder installation;
     std::filesystem::path Install(Seconds matchLength) const;
+    void Enter(Rival& rival, const std::string& name, TypeItemSkillPlayer item);
 
 public:
     explicit Duel(Seconds matchLength = 600s);
 
-    // From a fresh save to the arena's menu, under that name.
-    void Enter(Rival& rival, const std::string& name);
+    using Item = TypeItemSkillPlayer;
+
+    // From a fresh save to the arena's menu, where "Host" and "Guest" each pick an item that they own two of.
+    void Enter(Item hostItem = Item::Null, Item guestItem = Item::Null);
     // The host opens the room, and so is the master client.
     void Meet();
     void AwaitStart();
     // All three.
-    Duel& Start();
+    void Start(Item hostItem = Item::Null, Item guestItem = Item::Null);
 
-    // Both games run side by side, some ten times as fast as the wall clock.
+    // Both games run side by side, some ten times as fast as the wall clock. Only a span on one device is
+    // exact: what one sends may take many frames to reach the other, so wait for that with Until.
     void Run(Seconds time);
     // Throws when it has not come true after that much of the games' time.
     void Until(const std::function<bool()>& condition, Seconds limit = 120s);
+    // Holds the rival on the loading screen, and lets the other into the match.
+    void LeaveBehind(Rival& late);
     void AwaitResult(const Rival& winner, const Rival& loser);
 
     // The save of the host (1) or the guest (2), after that game has quit.

@@ -13,6 +13,8 @@ void EnterRing(Duel& duel, const Rival& rival) {
     duel.Run(0.5s);
 }
 
+void Fall(const Rival& rival) { rival.Ask({"place", rival.Find("HealthPlayer")["x"], -200}); }
+
 void Surrender(Duel& duel, const Rival& rival) {
     rival.Tap("ButtonPause");
     duel.Run(1s);
@@ -34,7 +36,7 @@ TEST(Rating, TheChangeFollowsTheRowOfTheDifferenceAndWhoWasExpectedToWin) {
 
 TEST(TimeOut, TheWeakerBossWinsThenTheLeadThenTheMasterClient) {
     const std::pair<Standing, Standing> winnerAndLoser[] = {
-        {{3, 10}, {4, 90}}, {{0, 91}, {0, 90}}, {{8, 5}, {8, 4}}};
+        {{3, 10}, {4, 90}}, {{0, 91}, {-0.5f, 90}}, {{8, 5}, {8, 4}}};
     for (const bool isMaster : {false, true}) {
         for (const auto& [winner, loser] : winnerAndLoser) {
             EXPECT_TRUE(WinsAtTimeOut(winner, loser, isMaster));
@@ -53,7 +55,7 @@ TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
 
     // The other arrives a moment later, before either panel opens.
     guest.PlaceAt("VictoryPoint", "Goal");
-    duel.Until([&] { return guest.Find("GameManagerPVP")["fields"]["isDecided"].Flag(); });
+    duel.Until([&] { return guest.IsDecided(); });
     host.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(guest, host);
     EXPECT_TRUE(host.Reads("1015(+15)") && host.Reads("985(-15)"));
@@ -67,20 +69,21 @@ TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
     guest.Tap("Rematch");
     duel.AwaitStart();
     duel.Run(3s);
-    EXPECT_FALSE(host.Find("GameManagerPVP")["fields"]["isDecided"].Flag());
+    EXPECT_FALSE(host.IsDecided());
 
     Surrender(duel, guest);
     duel.AwaitResult(host, guest);
-    duel.Until([&] { return host.CanTap("Home"); });
-    const int pointsAfterTheWin = host.Stored(points);
+    duel.Until([&] { return host.CanTap("Home") && guest.CanTap("Home"); });
+    // From 985 against 1015, which makes it an upset.
+    EXPECT_TRUE(guest.Reads("1004(+19)") && guest.Reads("998(-17)"));
     host.Tap("Home");
     duel.Until([&] { return host.IsIn("MenuPVP") && !guest.CanTap("Rematch"); });
-    EXPECT_EQ(host.Stored(points), pointsAfterTheWin);
+    EXPECT_EQ(host.Stored(points), 1004);
     EXPECT_EQ(host.Stored(coins), 10);
 
     host.Tap("OpenRanking");
     duel.Until([&] { return host.Reads("Guest"); });
-    EXPECT_TRUE(host.Reads("Host") && host.Reads(std::to_string(guest.Stored(points))));
+    EXPECT_TRUE(host.Reads("Host") && host.Reads("998"));
 }
 
 TEST(Match, ThePilotWinsARaceByInputAlone) {
@@ -90,11 +93,24 @@ TEST(Match, ThePilotWinsARaceByInputAlone) {
     duel.AwaitResult(duel.guest, duel.host);
 }
 
+TEST(Match, TheClockShowsItsLastTwentySeconds) {
+    for (const auto& [length, isShown] : {std::pair(600s, false), std::pair(20s, true)}) {
+        Duel duel(length);
+        duel.Start();
+        duel.Run(0.5s);
+        EXPECT_EQ(duel.host.Reads("0:") || duel.host.Reads("9:"), isShown);
+    }
+}
+
 TEST(Match, AtTheTimeOutThePlayerInFrontWins) {
-    Duel duel(6s);
-    duel.Start();
+    // The clock keeps real time, so the guest takes the lead before it can start.
+    Duel duel(1s);
+    duel.Enter();
+    duel.Meet();
+    duel.LeaveBehind(duel.host);
     duel.guest.PlaceAt("MagicDoorPVP", "Door1", -3);
-    duel.Until([&] { return duel.host.Reads("0:0"); });
+    duel.Run(0.5s);
+    duel.host.isFrozen = false;
     duel.AwaitResult(duel.guest, duel.host);
 }
 
@@ -105,13 +121,11 @@ TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     duel.Start();
     EnterRing(duel, host);
     const auto die = [&] {
-        host.Ask({"place", host.Find("BossPVP")["x"], -200});
+        Fall(host);
         duel.Until([&] { return host.Reads("Keep going?"); });
         duel.Run(1s);
     };
-    const auto isBack = [&] {
-        return !host.Reads("Keep going?") && host.Field("HealthPlayer", "currentHealth") > 0;
-    };
+    const auto isBack = [&] { return !host.Reads("Keep going?") && host.Lives() > 0; };
 
     die();
     const int gold = host.Stored("SumCoins");
@@ -126,6 +140,26 @@ TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     EXPECT_FALSE(isBack());
     duel.Until(isBack, 6s);
     EXPECT_EQ(host.Stored("SumCoins"), gold - 50);
+
+    // The offer ends with the match.
+    duel.Run(3s);
+    die();
+    Surrender(duel, duel.guest);
+    duel.AwaitResult(host, duel.guest);
+    EXPECT_FALSE(host.Reads("Keep going?"));
+
+    // Two who ask for a rematch at once get it, and outside its ring every death is free.
+    duel.guest.Ask({"network", false});
+    duel.guest.Tap("Rematch");
+    host.Tap("Rematch");
+    duel.guest.Ask({"network", true});
+    duel.AwaitStart();
+    for (int death = 0; death < 5; ++death) {
+        Fall(host);
+        duel.Until([&] { return host.Lives() == 0; }, 2s);
+        duel.Until(isBack, 5s);
+        duel.Run(3s);
+    }
 }
 
 TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
@@ -148,12 +182,24 @@ TEST(Match, IsLostWhenACutConnectionDoesNotReturn) {
     duel.guest.Ask({"network", false});
     duel.Run(19s);
     EXPECT_FALSE(duel.guest.Reads("You lose"));
-    duel.Until([&] { return duel.guest.Reads("You lose") && duel.guest.CanTap("Home"); }, 4s);
+    duel.Run(2s);
+    EXPECT_TRUE(duel.guest.Reads("You lose"));
+    duel.Until([&] { return duel.guest.CanTap("Home"); });
     EXPECT_EQ(duel.guest.Stored(points), 985);
     EXPECT_EQ(duel.guest.Stored("UpdateRanking"), 1);
 
     duel.host.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.host, duel.guest);
+
+    // The next match knows nothing of the loss: a new cut is noticed.
+    duel.guest.Ask({"network", true});
+    duel.Until([&] { return duel.host.CanTap("Home"); });
+    for (const Rival* rival : {&duel.host, &duel.guest}) rival->Tap("Home");
+    duel.Until([&] { return duel.host.Reads("Player Online") && duel.guest.Reads("Player Online"); });
+    duel.Meet();
+    duel.AwaitStart();
+    duel.guest.Ask({"network", false});
+    duel.Until([&] { return duel.guest.Reads("RECONNECTING"); });
 }
 
 TEST(Match, QuittingLosesAMatchUnderWayButNotOneThatIsWon) {
@@ -170,25 +216,32 @@ TEST(Match, QuittingLosesAMatchUnderWayButNotOneThatIsWon) {
 
 TEST(Match, AnOpponentWhoNeverLoadsLosesAlsoIfHeTurnsUpLater) {
     Duel duel;
-    duel.Enter(duel.host, "Host");
-    duel.Enter(duel.guest, "Guest");
+    duel.Enter();
     duel.Meet();
-    duel.Until([&] { return duel.guest.IsIn("LoadingScreenCustom"); });
-    duel.guest.isFrozen = true;
-
-    duel.Until([&] { return duel.host.Reads("Waiting Player"); });
+    duel.LeaveBehind(duel.guest);
     duel.Run(14s);
     EXPECT_FALSE(duel.host.Reads("You win!"));
-    duel.Until([&] { return duel.host.Reads("You win!"); }, 3s);
+    duel.Until([&] { return duel.host.Reads("You win!"); });
 
     duel.guest.isFrozen = false;
     duel.AwaitResult(duel.host, duel.guest);
 }
 
+TEST(Match, TwoWhoWaitForEachOtherDoNotBothWin) {
+    Duel duel;
+    duel.Enter();
+    duel.Meet();
+    duel.LeaveBehind(duel.host);
+    duel.host.Ask({"network", false});
+    duel.host.isFrozen = false;
+    duel.Until([&] { return duel.host.Reads("RECONNECTING...4") && duel.guest.IsDecided(); });
+    duel.host.Ask({"network", true});
+    duel.AwaitResult(duel.guest, duel.host);
+}
+
 TEST(Lobby, APlayerWhoseOpponentLeavesBeforeTheMatchKeepsHisTicket) {
     Duel duel;
-    duel.Enter(duel.host, "Host");
-    duel.Enter(duel.guest, "Guest");
+    duel.Enter();
     duel.Meet();
     duel.guest.Ask({"quit"});
     duel.guest.isFrozen = true;

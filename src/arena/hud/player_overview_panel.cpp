@@ -35,7 +35,6 @@ void PlayerOverviewUI::Describe(Schema<PlayerOverviewUI>& schema) {
 void PlayerOverviewUI::SetValue(const wire::Player& player) {
     const wire::Properties& published = player.properties;
     textName->SetText(published.Get(wire::facebookName));
-    textHeath->SetText(fmt::format("{:g}", published.Get(wire::playerMaxLives)));
     Avatar->sprite = PlayerElementPVP::AvatarSprite(published.Get(wire::avatarDefault));
     pointPVP = published.Get(wire::playerPoint);
     skillCoLoi->SetIcon(published.Get(wire::nameItemSkill));
@@ -46,7 +45,9 @@ void PlayerOverviewUI::SetValue(const wire::Player& player) {
 void PlayerOverviewUI::UpdateBars(const wire::Player& player) {
     const wire::Properties& published = player.properties;
     const float fullBoss = BossPVP::Instance().healthBoss;
-    healthBar->fillAmount = Share(published.Get(wire::playerLives), published.Get(wire::playerMaxLives));
+    const float lives = std::max(published.Get(wire::playerLives), 0.f);
+    textHeath->SetText(fmt::format("{:g}", lives));
+    healthBar->fillAmount = Share(lives, published.Get(wire::playerMaxLives));
     healthBarBoss->fillAmount = Share(published.Find(wire::playerHealthBoss).value_or(fullBoss), fullBoss);
 }
 

@@ -7,6 +7,7 @@
 #include "arena/network/player_element_pvp.h"
 #include "arena/network/publish.h"
 #include "core/data/connect_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -43,9 +44,12 @@ CharacterItemCollect& Hero() { return CharacterItemCollect::Instance(); }
 
 float& HeroSpeed() { return Hero().Get<HorizontalMovement>().movementSpeed; }
 
-void ResetSpeed() { HeroSpeed() = Hero().speed; }
+void ResetSpeed() { ButtonItemPVP::HandleSpeedPotion(0, 0, true); }
 
-void Hurt(float damage) { Hero().Get<HealthPlayer>().Damage(damage, nullptr, flickerTime, flickerTime); }
+void Hurt(float damage) {
+    if (!GameManagerPVP::Instance().IsDecided())
+        Hero().Get<HealthPlayer>().Damage(damage, nullptr, flickerTime, flickerTime);
+}
 
 void Heal(float amount) {
     auto& health = Hero().Get<HealthPlayer>();
@@ -89,9 +93,13 @@ void ButtonItemPVP::SaveNumberBooster(int id, int uses) {
     Cn->SaveUser();
 }
 
+void ButtonItemPVP::HandleSpeedPotion(float fast, float slow, bool reset) {
+    HeroSpeed() = reset ? Hero().speed : HeroSpeed() + fast + slow;
+}
+
 void ButtonItemPVP::ButtonUseItem() {
-    const int usesLeft = MyProperties().Get(wire::maxItemSkill) - 1;
     if (kind == Kind::Null || isClicked || !opUI) return;
+    const int usesLeft = MyProperties().Get(wire::maxItemSkill) - 1;
     ArenaRooms().Publish({{wire::maxItemSkill, std::max(usesLeft, 0)}});
     if (usesLeft < 0) return;
 
@@ -123,7 +131,7 @@ void ButtonItemPVP::Use() {
             ShowOnHero(kind);
             rooms.Call(wire::holyWater);
             rooms.Call(wire::goodSkillProgressbar, MyActor());
-            HeroSpeed() += BoosterUtils::speedFast;
+            HandleSpeedPotion(BoosterUtils::speedFast, 0);
             break;
         case Kind::RemendyPotion:
             ShowOnHero(kind);
@@ -193,18 +201,24 @@ void ButtonItemPVP::OnRemoteCall(const wire::RemoteCall& call, int) {
 void ButtonItemPVP::ThrowSkill(int user, int thrownKind, float damage) {
     if (IsMe(user)) return;
     const auto thrown = Kind(thrownKind);
-    opUI->boom->Throw(thrown);
+    opUI->boom->Throw(thrown, Camera::WorldToLayout(Hero().Position()));
     if (thrown == Kind::Stone || thrown == Kind::StormHammer) Run(TakeHit(thrown, damage));
 }
 
 Routine ButtonItemPVP::TakeHit(Kind thrown, float damage) {
     co_await Wait(BomItem::flightTime);
     Hurt(damage);
-    if (thrown != Kind::StormHammer) co_return;
+    if (thrown == Kind::Stone) {
+        ShowOnHero(thrown);
+    } else if (kind != Kind::HolyWater || !isClicked) {
+        LockControls();
+    }
+}
 
-    ManagerIngame::Instance().ResetControl();
-    if (kind == Kind::HolyWater && isClicked) co_return;
+void ButtonItemPVP::LockControls() {
+    Audio::Play("Thunder");
     ShowOnHero(Kind::StormHammer);
+    ManagerIngame::Instance().ResetControl();
     GameManagerPVP::Instance().SetControlMobile(false);
     stormLock = After(stormLockTime, [] { GameManagerPVP::Instance().SetControlMobile(true); });
 }
@@ -214,13 +228,12 @@ void ButtonItemPVP::SpeedPotionActive() { timeCoolDown = speedStep; }
 void ButtonItemPVP::HolyWater() { timeCoolDown = holyWaterStep; }
 
 void ButtonItemPVP::GoodSkillProgressbar(int user) {
-    Run((IsMe(user) ? myUI : opUI)->skillCoLoi->HandleProgress(timeCoolDown, [this] { EndGoodEffect(); }));
+    Run(EntryOf(user).skillCoLoi->HandleProgress(timeCoolDown, [this, user] { EndGoodEffect(user); }));
 }
 
-void ButtonItemPVP::EndGoodEffect() {
-    myUI->skillCoLoi->Hide();
-    opUI->skillCoLoi->Hide();
-    if (kind != Kind::SpeedPotion && kind != Kind::HolyWater) return;
+void ButtonItemPVP::EndGoodEffect(int user) {
+    EntryOf(user).skillCoLoi->Hide();
+    if (!IsMe(user)) return;
     RemoveFromHero(kind);
     ResetSpeed();
 }
@@ -228,13 +241,17 @@ void ButtonItemPVP::EndGoodEffect() {
 void ButtonItemPVP::SlowPotionActive(int user, float slow) {
     timeCoolDown = slowStep;
     VictimOf(user).skillCoHai->SetIcon(Kind::SlowPotion);
-    if (!IsMe(user)) HeroSpeed() += slow;
+    if (IsMe(user)) return;
+    Audio::Play("SlowMotion");
+    ShowOnHero(Kind::SlowPotion);
+    HandleSpeedPotion(0, slow);
 }
 
 void ButtonItemPVP::Posion(int user, float damage) {
     timeCoolDown = poisonStep;
     VictimOf(user).skillCoHai->SetIcon(Kind::Poision);
     if (IsMe(user)) return;
+    Audio::Play("Poison");
     ShowOnHero(Kind::Poision);
     poison.Stop();
     poison = Run(SufferPoison(damage));
@@ -251,20 +268,21 @@ Routine ButtonItemPVP::SufferPoison(float damage) {
 }
 
 void ButtonItemPVP::BadSkillProgressbar(int user) {
-    Run(VictimOf(user).skillCoHai->HandleProgress(timeCoolDown, [this, user] { EndBadEffect(user); }));
+    PlayerOverviewUI& victim = VictimOf(user);
+    Run(victim.skillCoHai->HandleProgress(timeCoolDown, [this, &victim] { EndBadEffect(victim); }));
 }
 
-void ButtonItemPVP::EndBadEffect(int user) {
-    if (!IsMe(user)) RemoveFromHero(Kind::Poision);
-    VictimOf(user).skillCoHai->Hide();
-    ResetSpeed();
-}
-
-// It cures on both devices, and heals only its user.
-void ButtonItemPVP::RemendyPotion(int user) {
-    if (IsMe(user)) Heal(PlayerElementPVP::FullLives());
-    poison.Stop();
-    myUI->skillCoHai->Hide();
-    ResetSpeed();
+void ButtonItemPVP::EndBadEffect(PlayerOverviewUI& victim) {
+    victim.skillCoHai->Hide();
+    if (&victim != myUI.Get()) return;
+    RemoveFromHero(Kind::SlowPotion);
     RemoveFromHero(Kind::Poision);
+    ResetSpeed();
+}
+
+void ButtonItemPVP::RemendyPotion(int user) {
+    EndBadEffect(EntryOf(user));
+    if (!IsMe(user)) return;
+    poison.Stop();
+    Heal(PlayerElementPVP::FullLives());
 }

@@ -24,6 +24,9 @@ public:
     // A rematch may give more uses than the player owns: those cost nothing.
     static void SaveNumberBooster(int id, int uses);
 
+    // Adds both amounts to the hero's speed, or puts it back to the hero's own.
+    static void HandleSpeedPotion(float fast, float slow, bool reset = false);
+
     void OnCreate() override { isClicked = false; }
     void OnStart() override;
 
@@ -50,9 +53,11 @@ private:
 
     // What follows from them.
     Routine TakeHit(Kind thrown, float damage);
+    void LockControls();
     Routine SufferPoison(float damage);
-    void EndGoodEffect();
-    void EndBadEffect(int user);
+    void EndGoodEffect(int user);
+    void EndBadEffect(PlayerOverviewUI& victim);
+    PlayerOverviewUI& EntryOf(int user) const { return IsMe(user) ? *myUI : *opUI; }
     PlayerOverviewUI& VictimOf(int user) const { return IsMe(user) ? *opUI : *myUI; }
 
     Ref<Image> image, iconSkill;

@@ -8,8 +8,8 @@
 
 namespace {
 
-// A Bezier curve within the thrower's entry.
-constexpr std::array<Vec2, 4> flight{{{-87, 31}, {51, -20}, {100, -86}, {147, -212}}};
+// How a flight sets out, within the thrower's entry: the start and the two controls of a Bezier curve.
+constexpr std::array<Vec2, 3> flight{{{-87, 31}, {51, -20}, {100, -86}}};
 
 std::string SpriteOf(TypeItemSkillPlayer kind) { return PlayerElementPVP::BoosterSprite(int(kind)); }
 
@@ -45,14 +45,14 @@ void BomItem::Describe(Schema<BomItem>& schema) {
     schema.Required("iconSkill", &BomItem::iconSkill).Field("lType", &BomItem::lType);
 }
 
-void BomItem::Throw(TypeItemSkillPlayer kind) {
+void BomItem::Throw(TypeItemSkillPlayer kind, Vec2 target) {
     const Transform& entry = Object().Parent()->WorldTransform();
     iconSkill->sprite = Sprite::Find(SpriteOf(kind));
     Audio::Play("Whoosh");
     Object().SetScale(1);
     Object().SetLocalPosition(flight[0]);
     Animate(flightTime)
-        .CurveInWorldTo(entry.Apply(flight[1]), entry.Apply(flight[2]), entry.Apply(flight[3]))
+        .CurveInWorldTo(entry.Apply(flight[1]), entry.Apply(flight[2]), target)
         .RotateBy(-360)
         .Eased(lType)
         .Then([this] { Object().SetScale(0); });

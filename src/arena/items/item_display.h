@@ -31,7 +31,8 @@ public:
 
     static constexpr auto flightTime = 0.7s;
 
-    void Throw(TypeItemSkillPlayer kind);
+    // The target is a point of the interface.
+    void Throw(TypeItemSkillPlayer kind, Vec2 target);
 
 private:
     Ref<Image> iconSkill;

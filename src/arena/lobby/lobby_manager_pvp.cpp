@@ -25,7 +25,7 @@ using UtilsLocal::Cn;
 namespace {
 
 constexpr int numberPlayerInRoom = 2;
-constexpr int arenaMaps = 7;
+constexpr int arenaMaps = wire::randomMap.highest;
 constexpr int seatKeptMs = 100'000;
 constexpr auto longestSearch = 100s;
 constexpr auto shortestSearch = 3s;
@@ -33,6 +33,7 @@ constexpr auto restAfterCancel = 2s;
 constexpr auto faceOffTime = 5s;
 constexpr auto closedRoomTime = 2s;
 constexpr auto slideTime = 0.5s;
+constexpr auto regrowTime = 0.3s;
 // Where the cards set out and where they come to rest, to the left and right of the middle.
 constexpr float cardOffScreen = 1100, cardInPlace = 320;
 
@@ -75,10 +76,7 @@ void LobbyManagerPVP::ConnectServerRegion() {
     ArenaRooms().Connect();
 }
 
-void LobbyManagerPVP::OnConnected() {
-    loadingWait->SetActive(false);
-    textPTest->SetText(fmt::format("Player Online {}", ArenaRooms().PlayersOnline()));
-}
+void LobbyManagerPVP::OnConnected() { loadingWait->SetActive(false); }
 
 void LobbyManagerPVP::OnDisconnected() {
     // The back button waits for the loading icon, so a server that is down must not keep it there.
@@ -140,14 +138,20 @@ void LobbyManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const
 
 void LobbyManagerPVP::ShowCard(const wire::Player& player) {
     Ref<PlayerInfoLobby>& card = playerListEntries[player.actor];
-    if (!card)
-        card =
-            Spawn(PlayerListEntryPrefab, *listPosPlayer[IsMe(player.actor) ? 0 : 1]).Get<PlayerInfoLobby>();
+    SceneObject& slot = *listPosPlayer[IsMe(player.actor) ? 0 : 1];
+    if (!card) card = Spawn(PlayerListEntryPrefab, slot).Get<PlayerInfoLobby>();
     card->Initialize(player);
 }
 
 void LobbyManagerPVP::OnFrame() {
-    if (!isMatching) return;
+    if (isMatching) {
+        KeepSearching();
+    } else if (ArenaRooms().IsConnected()) {
+        textPTest->SetText(fmt::format("Player Online {}", ArenaRooms().PlayersOnline()));
+    }
+}
+
+void LobbyManagerPVP::KeepSearching() {
     timeMatching += Seconds(Time::Delta());
     textMatch->SetText(fmt::format("Matching...{:.0f}", timeMatching.count()));
     shadownMatching->SetActive(true);
@@ -206,7 +210,7 @@ void LobbyManagerPVP::CancelFindMatch() {
     findMatch->Object().SetScale(0);
     After(restAfterCancel, [this] {
         findMatch->Object().SetActive(true);
-        Animate(findMatch->Object(), 0.3s).ScaleTo(1).Eased(Ease::Spring);
+        Animate(findMatch->Object(), regrowTime).ScaleTo(1).Eased(Ease::Spring);
     });
     ConnectServerRegion();
 }

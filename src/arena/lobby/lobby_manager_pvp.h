@@ -29,6 +29,7 @@ public:
 
 private:
     bool MaySearch();
+    void KeepSearching();
     void FindMatchFail();
     void CancelFindMatch();
     Routine StartMatch();

@@ -1,3 +1,4 @@
+#include "arena/match/game_manager_pvp.h"
 #include "core/dialogs/dialog_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
@@ -54,6 +55,7 @@ void DialogRevivePVP::ResetDialog() {
 
 void DialogRevivePVP::OnFrame() {
     if (!GameManagerCustom::isTimeStarted) return;
+    if (GameManagerPVP::Instance().IsDecided()) return Close();
     timeRevive -= Seconds(Time::Delta());
     textTimeRevive->SetText(fmt::format("{:.0f}", std::max(timeRevive.count(), 0.f)));
     if (timeRevive > 0s) return;

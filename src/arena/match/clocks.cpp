@@ -12,6 +12,9 @@ namespace {
 constexpr auto longestWait = 15s;
 constexpr auto dotTime = 0.2s;
 constexpr float clockShowsFrom = 20;
+// Each number of the count lands from this size.
+constexpr float countScale = 1.6f;
+constexpr auto countLandingTime = 0.3s;
 
 }  // namespace
 
@@ -69,8 +72,8 @@ void CountdownTimer::ShowCount(float secondsLeft) {
     if (count == Text->Text()) return;
     Text->SetText(count);
     Audio::Play("Countdown");
-    Text->Object().SetScale(1.6f);
-    Animate(Text->Object(), 0.3s).ScaleTo(1).Eased(Ease::OutBack).Unscaled();
+    Text->Object().SetScale(countScale);
+    Animate(Text->Object(), countLandingTime).ScaleTo(1).Eased(Ease::OutBack).Unscaled();
 }
 
 void CountDownPVP::OnFrame() {

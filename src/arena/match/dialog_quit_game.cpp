@@ -7,6 +7,4 @@ void DialogQuitGame::Describe(Schema<DialogQuitGame>& schema) {
     schema.Handler("ButtonQuitGame", &DialogQuitGame::ButtonQuitGame);
 }
 
-void DialogQuitGame::ButtonQuitGame() {
-    if (Arena::PublishSurrender()) isLose = false;
-}
+void DialogQuitGame::ButtonQuitGame() { Arena::PublishSurrender(); }

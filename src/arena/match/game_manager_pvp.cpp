@@ -3,7 +3,6 @@
 #include "arena/hud/player_overview_panel.h"
 #include "arena/match/clocks.h"
 #include "arena/match/dialog_lost_connect.h"
-#include "arena/match/dialog_quit_game.h"
 #include "arena/match/time_out.h"
 #include "arena/network/player_element_pvp.h"
 #include "arena/result/dialog_victory_pvp.h"
@@ -17,7 +16,6 @@
 #include "engine/storage/settings.h"
 #include "level/flow/game_events.h"
 #include "level/flow/game_manager_custom.h"
-#include "level/flow/victory_point.h"
 #include "meta/missions/mission_controller.h"
 #include "world/bosses/boss_pvp.h"
 
@@ -102,10 +100,9 @@ void GameManagerPVP::OnFrame() {
 
 void GameManagerPVP::WinUnopposed() {
     if (isDecided) return;
-    wonUnopposed = true;
-    // Left standing, so that an opponent who turns up after all finds the match lost.
-    ArenaRooms().Publish({{wire::playerCheckWin, 1}});
-    LoadWinLoseDialog(true);
+    if (!GetPlayerOther()) return LoadWinLoseDialog(true);
+    // An opponent who still has a seat may be waiting for this player just the same, so the relay decides.
+    if (!std::exchange(hasClaimedWalkover, true)) ArenaRooms().Publish({{wire::playerCheckWin, 1}});
 }
 
 void GameManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) {
@@ -118,12 +115,12 @@ void GameManagerPVP::TakeClaims(int actor, const wire::Properties& changes) {
     // Each is cleared once it has been seen, also one that came too late, or it would decide the rematch.
     if (changes.Get(wire::playerCheckWin) > 0) {
         LoadWinLoseDialog(IsMe(actor));
-        if (!(wonUnopposed && IsMe(actor))) ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
+        // Only a walkover is left standing, for the opponent to find if it turns up after all.
+        if (!(hasClaimedWalkover && IsMe(actor))) ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
     }
     if (changes.Get(wire::playerCheckLose) > 0) {
         LoadWinLoseDialog(!IsMe(actor));
         ArenaRooms().PublishFor(actor, {{wire::playerCheckLose, 0}});
-        DialogQuitGame::isLose = true;
     }
 }
 
@@ -164,9 +161,9 @@ MatchResult GameManagerPVP::HandlePointWinLose(bool isWin) const {
 }
 
 Routine GameManagerPVP::ShowResult(MatchResult result) {
+    co_await WaitUnscaled(resultDelay);
     // A surrender comes from the pause menu.
     if (GameManager& level = GameManager::Instance(); level.paused) level.UnPause(PauseKind::WithMenu);
-    co_await WaitUnscaled(resultDelay);
     SetControlMobile(false);
     buttonSkillPVP->SetScale(0);
     ShowDialogOf(DialogVictoryPVP::Instance());

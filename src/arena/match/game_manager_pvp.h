@@ -52,5 +52,5 @@ private:
     Ref<SceneObject> arrows, buttons, buttonSkillPVP, iconBoss;
     // How much longer a player who is alone in the room waits before winning.
     Seconds timeLostConnect = 20s;
-    bool isDecided = false, wonUnopposed = false;
+    bool isDecided = false, hasClaimedWalkover = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // How far a player has come when time is called.
 struct Standing {
     float bossHealth = 0;
@@ -8,6 +10,8 @@ struct Standing {
 
 // The weaker boss wins, then the player who is further on, then the master client.
 inline bool WinsAtTimeOut(Standing mine, Standing other, bool isMasterClient) {
-    if (mine.bossHealth != other.bossHealth) return mine.bossHealth < other.bossHealth;
+    // A last blow may take more than was left, but one beaten boss is as weak as another.
+    const float myBoss = std::max(mine.bossHealth, 0.f), otherBoss = std::max(other.bossHealth, 0.f);
+    if (myBoss != otherBoss) return myBoss < otherBoss;
     return mine.x != other.x ? mine.x > other.x : isMasterClient;
 }

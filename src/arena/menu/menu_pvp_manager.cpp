@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "level/flow/game_manager_custom.h"
-#include "level/flow/victory_point.h"
 #include "meta/counters/counters.h"
 #include "services/platform/internet_connection.h"
 #include "services/settings/prompts.h"
@@ -39,7 +38,7 @@ void MenuPVPManager::Describe(Schema<MenuPVPManager>& schema) {
 void MenuPVPManager::OnStart() {
     Settings::SetInt(UtilsLocal::TUTORIALS_ARENA_DONE, 1);
     DialogLoginPVP::Instance().ShowDialog();
-    GameManagerCustom::isDeadByBoss = VictoryPoint::isWinPVP = false;
+    GameManagerCustom::isDeadByBoss = false;
     AnalyticsManager::EventClickButton("arena_menu");
     AnalyticsManager::ReportScreen(ScreenInstant::Screen_Menu_PVP);
     Run(AllowBackOnceConnected());

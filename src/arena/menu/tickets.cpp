@@ -19,7 +19,7 @@ constexpr int firstTickets = 5, dailyTickets = 2;
 constexpr auto firstGrantKey = "SetTicketArena";
 constexpr auto lastGrantKey = "DateTimeTicketArena";
 
-void GrantUpTo(int tickets) {
+void SetTicketsToday(int tickets) {
     Cn->MyItem.TicketArena = tickets;
     Cn->SaveUser();
     Settings::SetText(lastGrantKey, ToText(Device::Now()));
@@ -36,14 +36,14 @@ void ButtonTicketPVP::Describe(Schema<ButtonTicketPVP>& schema) {
 void ButtonTicketPVP::RunOnceTime() {
     if (Settings::GetInt(firstGrantKey) != 0) return;
     Settings::SetInt(firstGrantKey, 1);
-    GrantUpTo(firstTickets);
+    SetTicketsToday(firstTickets);
 }
 
 void ButtonTicketPVP::OnStart() {
     const std::string lastGrant = Settings::GetText(lastGrantKey);
     const auto moment = ParseDateTime(lastGrant);
     if (!lastGrant.empty() && !(moment && SameDay(*moment, Device::Now())))
-        GrantUpTo(Cn->MyItem.TicketArena + dailyTickets);
+        SetTicketsToday(Cn->MyItem.TicketArena + dailyTickets);
     UpdateTicketArena();
 }
 

@@ -8,12 +8,11 @@
 namespace {
 
 template <class T>
-bool Update(const wire::Key<T>& key, auto change) {
-    if (!IsArenaMatch()) return false;
+void Update(const wire::Key<T>& key, auto change) {
+    if (!IsArenaMatch()) return;
     online::Rooms& rooms = online::Services::Current().rooms;
-    if (!rooms.Me().properties.Has(key)) return false;
+    if (!rooms.Me().properties.Has(key)) return;
     rooms.Publish({{key, T(change(rooms.Me().properties.Get(key)))}});
-    return true;
 }
 
 auto To(float value) {
@@ -36,6 +35,6 @@ void Arena::PublishBossHealth(float health) { Update(wire::playerHealthBoss, ToU
 
 void Arena::PublishPosition(float x) { Update(wire::playerPosition, To(x)); }
 
-bool Arena::PublishArrival() { return Update(wire::playerCheckWin, OneMore); }
+void Arena::PublishArrival() { Update(wire::playerCheckWin, OneMore); }
 
-bool Arena::PublishSurrender() { return Update(wire::playerCheckLose, OneMore); }
+void Arena::PublishSurrender() { Update(wire::playerCheckLose, OneMore); }

@@ -9,8 +9,7 @@ void PublishLives(float lives);
 void PublishLivesChange(float lives);
 void PublishBossHealth(float health);
 void PublishPosition(float x);
-// Whether it was published.
-bool PublishArrival();
-bool PublishSurrender();
+void PublishArrival();
+void PublishSurrender();
 
 }  // namespace Arena

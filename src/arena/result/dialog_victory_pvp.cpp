@@ -9,7 +9,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "level/flow/victory_point.h"
 #include "services/ads/ads_manager.h"
 
 namespace {
@@ -97,6 +96,8 @@ void DialogVictoryPVP::ButtonConfirm() {
 }
 
 void DialogVictoryPVP::ButtonReplay() {
+    // The rematch is played for the rating that this match has left. Sent first, it is known on both sides.
+    ArenaRooms().Publish({{wire::playerPoint, PlayerElementPVP::InitPoint()}});
     if (wantsRematch[opponent]) {
         ArenaRooms().Call(wire::loadScene);
     } else {
@@ -113,6 +114,8 @@ void DialogVictoryPVP::OnRemoteCall(const wire::RemoteCall& call, int) {
 void DialogVictoryPVP::SendPlayAgain(int actor) {
     wantsRematch[IsMe(actor) ? me : opponent] = true;
     ShowWishes();
+    // Both asked at the same moment.
+    if (wantsRematch[me] && wantsRematch[opponent]) LoadScene();
 }
 
 void DialogVictoryPVP::LoadScene() {
@@ -122,7 +125,6 @@ void DialogVictoryPVP::LoadScene() {
                           {wire::playerPosition, 0.f},
                           {wire::playerCheckWin, 0},
                           {wire::maxItemSkill, PlayerElementPVP::MAX_ITEMS}});
-    VictoryPoint::isWinPVP = false;
     Scenes::Load(Scenes::Name());
 }
 

@@ -66,7 +66,7 @@ void VictoryPoint::Welcome(Character& hero) {
     ShowEffect(effect, player->Position());
     Animate(*player, shrinkTime).ScaleTo(0);
     After(farewellTime, &VictoryPoint::CallShowDialog);
-    if (Arena::PublishArrival()) isWinPVP = true;
+    Arena::PublishArrival();
 }
 
 void VictoryPoint::CallShowDialog() {

@@ -14,7 +14,6 @@ public:
     // These two hold for the rest of the level.
     static inline bool& isWin = GameWide(false);
     static inline bool& isDeadByAbyss = GameWide(false);
-    static inline bool& isWinPVP = GameWide(false);
 
     static void Describe(Schema<VictoryPoint>& schema);
 
