@@ -39,9 +39,9 @@ RelayLink::RelayLink(const wire::ServerAddress& server)
           ended = true;
       }) {}
 
-void RelayLink::Send(const wire::Request& request) {
+void RelayLink::Send(const wire::Request& request, wire::Delivery delivery) {
     const std::scoped_lock lock(mutex);
-    outgoing.push_back(wire::Encode(request));
+    outgoing.emplace_back(wire::Encode(request), delivery);
 }
 
 std::optional<RelayLink::Arrival> RelayLink::Receive() {
@@ -79,7 +79,7 @@ void RelayLink::Run(const std::stop_token& stop, const wire::ServerAddress& serv
 
 void RelayLink::SendQueued(PacketHost& host, PacketHost::Peer relay) {
     const std::scoped_lock lock(mutex);
-    for (const std::string& packet : outgoing) host.Send(relay, packet);
+    for (const auto& [packet, delivery] : outgoing) host.Send(relay, packet, delivery);
     outgoing.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "wire/delivery.h"
 #include "wire/room_messages.h"
 #include "wire/server_address.h"
 
@@ -26,7 +27,7 @@ public:
 
     explicit RelayLink(const wire::ServerAddress& server);
 
-    void Send(const wire::Request& request);
+    void Send(const wire::Request& request, wire::Delivery delivery = wire::Delivery::Sure);
     std::optional<Arrival> Receive();
     bool HasArrivals() const;
     // The connection is gone, and all that came over it has been received.
@@ -40,7 +41,7 @@ private:
     bool Accept(std::string_view packet);
 
     mutable std::mutex mutex;
-    std::deque<std::string> outgoing;
+    std::deque<std::pair<std::string, wire::Delivery>> outgoing;
     std::deque<Arrival> incoming;
     std::atomic<bool> ended = false;
     std::atomic<bool> cut = false;

@@ -78,7 +78,9 @@ void Rooms::CloseRoom() { Write(wire::RoomClosed{}); }
 
 void Rooms::LeaveRoom() {
     if (InRoom()) {
-        while (const wire::Write* write = outbox->NextToSend(SteadySeconds(), true)) Send(*write);
+        // There will be no chance to fill a gap afterwards.
+        outbox->SendAgain();
+        SendWrites(true);
     }
     if (room) {
         abandonedSeat = room->token;
@@ -91,6 +93,7 @@ void Rooms::LeaveRoom() {
 void Rooms::ForgetRoom() {
     search.reset();
     room.reset();
+    gapAskedAfter.reset();
     seated = false;
     *outbox = Outbox();
 }
@@ -157,7 +160,7 @@ void Rooms::SetNetwork(bool on) {
 }
 
 bool Rooms::ExpectsAnswer() const {
-    const bool asked = state == State::Connecting || search || outbox->AwaitsEcho();
+    const bool asked = state == State::Connecting || search || outbox->AwaitsPromptEcho();
     return link && asked && !link->HasArrivals() && SteadySeconds() - askedAt < promptAnswer;
 }
 
@@ -180,8 +183,8 @@ void Rooms::Lose() {
     notices.push_back(&RoomListener::OnDisconnected);
 }
 
-void Rooms::Send(const wire::Request& request) {
-    link->Send(request);
+void Rooms::Send(const wire::Request& request, wire::Delivery delivery) {
+    link->Send(request, delivery);
     askedAt = SteadySeconds();
 }
 
@@ -190,10 +193,17 @@ void Rooms::SendDue() {
     const double now = SteadySeconds();
     if (now - pingedAt >= pingPeriod) {
         pingedAt = now;
-        link->Send(wire::Ping{now, InRoom() ? room->lastEvent : 0});
+        link->Send(InRoom() ? wire::Ping{now, room->lastEvent, outbox->LastNumber()} : wire::Ping{now});
     }
-    if (!seated) return;
-    while (const wire::Write* write = outbox->NextToSend(now, false)) Send(*write);
+    if (seated) SendWrites(false);
+}
+
+void Rooms::SendWrites(bool leaving) {
+    while (const auto letter = outbox->NextToSend(SteadySeconds(), leaving)) Send(letter->write, letter->delivery);
+}
+
+void Rooms::AskForMissedEvents() {
+    if (std::exchange(gapAskedAfter, room->lastEvent) != room->lastEvent) Send(wire::Missed{room->lastEvent});
 }
 
 bool Rooms::DeliverNext() {
@@ -222,6 +232,7 @@ void Rooms::Receive(const wire::Pong& pong, double arrivedAt) {
         shortestRoundTrip = roundTrip;
         relayClockLead = pong.time + roundTrip / 2 - arrivedAt;
     }
+    if (InRoom() && pong.lastEvent > room->lastEvent) AskForMissedEvents();
     if (IsConnected()) return;
 
     state = State::Connected;
@@ -258,6 +269,7 @@ void Rooms::Receive(const wire::Refused& refused, double) {
 
 void Rooms::Receive(const wire::Event& event, double) {
     if (!InRoom() || event.number <= room->lastEvent) return;
+    if (event.number > room->lastEvent + 1) return AskForMissedEvents();
     room->lastEvent = event.number;
     if (event.author == room->actor) outbox->Confirm(event.write);
 
@@ -276,6 +288,8 @@ void Rooms::Receive(const wire::Event& event, double) {
         Log::Warning("Dropped a property or call of player {} that the game cannot have sent", event.author);
     }
 }
+
+void Rooms::Receive(const wire::Missed&, double) { outbox->SendAgain(); }
 
 // Listeners get copies of players, since one of them may leave the room before the next is told.
 void Rooms::Announce(const wire::Change& change, int author) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "online/room_listener.h"
+#include "wire/delivery.h"
 #include "wire/server_address.h"
 #include "wire/vocabulary.h"
 
@@ -81,8 +82,10 @@ private:
 
     void Open();
     void Lose();
-    void Send(const wire::Request& request);
+    void Send(const wire::Request& request, wire::Delivery delivery = wire::Delivery::Sure);
     void SendDue();
+    void SendWrites(bool leaving);
+    void AskForMissedEvents();
     void Search(wire::Request request);
     bool Answers(uint32_t searchNumber) const { return search && searchNumber == searches; }
     void ForgetRoom();
@@ -95,6 +98,7 @@ private:
     void Receive(const wire::Rejoined& rejoined, double);
     void Receive(const wire::Refused& refused, double);
     void Receive(const wire::Event& event, double);
+    void Receive(const wire::Missed&, double);
     void Announce(const wire::Change& change, int author);
     void Remove(int actor);
 
@@ -116,6 +120,7 @@ private:
     uint32_t searches = 0;
     std::optional<wire::Joined> room;
     bool seated = false;
+    std::optional<uint32_t> gapAskedAfter;
     std::string abandonedSeat;
     std::unique_ptr<Outbox> outbox;
 

@@ -105,7 +105,9 @@ private:
 
 template <class Message>
 std::string Encode(const Message& message) {
+    constexpr size_t roomForMost = 56;
     Writer writer;
+    writer.bytes.reserve(roomForMost);
     writer(message);
     return std::move(writer.bytes);
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "wire/delivery.h"
+
 namespace wire {
 
-// One UDP socket that carries reliable, ordered packets to and from its peers.
+// One UDP socket that carries packets to and from its peers, in their order.
 class PacketHost {
 public:
     using Address = uint32_t;
@@ -20,7 +22,8 @@ public:
         enum class Kind { Connected, Packet, Disconnected };
         Kind kind;
         Peer peer;
-        std::string packet;
+        // Valid until the next arrival.
+        std::string_view packet;
     };
 
     static constexpr size_t mostPeers = 4095;
@@ -35,7 +38,7 @@ public:
 
     Peer Connect(Address address, int port);
     // Packets are queued, and leave at the next Flush or Await.
-    void Send(Peer peer, std::string_view packet);
+    void Send(Peer peer, std::string_view packet, Delivery delivery = Delivery::Sure);
     // Ends the connection at once. Nothing more arrives from that peer, not even Disconnected.
     void Disconnect(Peer peer);
     // Gives what is queued a moment to reach the peer first. For a host with that one connection.

@@ -16,4 +16,9 @@ bool Allowed(const Change& change, int author, bool authorIsMaster) {
     return std::holds_alternative<RoomClosed>(change);
 }
 
+bool IsPositionOnly(const Change& change) {
+    const auto* player = std::get_if<PlayerChange>(&change);
+    return player && player->changes.size() == 1 && player->changes.Has(playerPosition);
+}
+
 }  // namespace wire

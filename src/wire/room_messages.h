@@ -4,11 +4,15 @@
 
 #include "wire/properties.h"
 
-// What a device and the relay send each other, one message to a reliable packet.
+// What a device and the relay send each other, one message to a packet.
 //
 // A room is a numbered series of events, the same for all its players, and each player's writes are numbered
 // too. After a lost connection both sides carry on from the last number that the other has, so nothing is
 // missed and nothing happens twice.
+//
+// Nearly all of the traffic is positions, so those travel light and the rest is sure. The numbers show when one
+// was lost: the receiver sets aside all that follows and says Missed, and the sender repeats from there, surely.
+// Each Ping and Pong names its sender's last number, so that a loss at the very end shows too.
 namespace wire {
 
 constexpr uint32_t relayProtocol = 1;
@@ -66,12 +70,20 @@ using Change = std::variant<PlayerChange, RoomChange, RemoteCall, RoomClosed, Pl
 
 // Whether that player may ask for the change.
 bool Allowed(const Change& change, int author, bool authorIsMaster);
+bool IsPositionOnly(const Change& change);
+
+// From either side, once for each gap in the other's writes or events.
+struct Missed {
+    static void Fields(auto& self, auto& visit) { visit(self.after); }
+    uint32_t after = 0;
+};
 
 // From a device. `search` numbers its attempts to get into a room, so that it knows a late answer.
 struct Ping {
-    static void Fields(auto& self, auto& visit) { visit(self.sentAt, self.lastEvent); }
+    static void Fields(auto& self, auto& visit) { visit(self.sentAt, self.lastEvent, self.lastWrite); }
     double sentAt = 0;
     uint32_t lastEvent = 0;
+    uint32_t lastWrite = 0;
 };
 struct JoinRandom {
     static void Fields(auto& self, auto& visit) { visit(self.search); }
@@ -98,14 +110,15 @@ struct Write {
     uint32_t number = 0;
     Change change;
 };
-using Request = std::variant<Ping, JoinRandom, Create, Rejoin, Leave, Write>;
+using Request = std::variant<Ping, JoinRandom, Create, Rejoin, Leave, Write, Missed>;
 
 // From the relay. Its times are seconds of its own clock.
 struct Pong {
-    static void Fields(auto& self, auto& visit) { visit(self.pingSentAt, self.time, self.playersOnline); }
+    static void Fields(auto& self, auto& visit) { visit(self.pingSentAt, self.time, self.playersOnline, self.lastEvent); }
     double pingSentAt = 0;
     double time = 0;
     int playersOnline = 0;
+    uint32_t lastEvent = 0;
 };
 struct Joined {
     static void Fields(auto& self, auto& visit) {
@@ -137,6 +150,6 @@ struct Event {
     uint32_t write = 0;
     Change change;
 };
-using Reply = std::variant<Pong, Joined, Rejoined, Refused, Event>;
+using Reply = std::variant<Pong, Joined, Rejoined, Refused, Event, Missed>;
 
 }  // namespace wire

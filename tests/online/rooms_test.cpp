@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/test_player.h"
+#include "support/servers/faulty_server.h"
 #include "support/servers/test_server.h"
 
 using testing::ElementsAre;
@@ -84,6 +85,36 @@ TEST_F(Match, FramesThatOutrunTheLineAreMergedAndTheLastValuesArrive) {
     EXPECT_EQ(bob.rooms.Other()->properties.Get(playerPosition), 5000);
     EXPECT_LT(bob.heard.size(), 1000u);
     EXPECT_TRUE(ann.rooms.InRoom());
+}
+
+TEST(BadLine, LostPositionsAreMadeGoodInOrderTheLastOnesToo) {
+    TestServer server;
+    LossyLine line(server.Port());
+    TestPlayer ann(line.Address()), bob(server.Address());
+    ann.Meet(bob);
+    std::vector<std::string> said;
+    const auto move = [&](TestPlayer& player, int x, bool lost) {
+        line.isDown = lost;
+        player.rooms.Publish({{playerPosition, static_cast<float>(x)}});
+        said.push_back(fmt::format("{} PlayerPosition={}", player.rooms.Me().actor, x));
+        // Longer than positions are merged for.
+        TestPlayer::For(0.06);
+        line.isDown = false;
+    };
+
+    for (int x = 0; x < 12; ++x) move(x % 2 == 0 ? ann : bob, x, x % 3 == 0);
+    for (TestPlayer* last : {&ann, &bob}) {
+        move(*last, 99, true);
+        TestPlayer::Until([&] { return ann.heard.size() >= said.size() && bob.heard.size() >= said.size(); });
+    }
+    EXPECT_THAT(ann.heard, testing::UnorderedElementsAreArray(said));
+    EXPECT_EQ(ann.heard, bob.heard);
+
+    move(ann, 100, true);
+    ann.rooms.Publish({{playerCheckLose, 1}});
+    ann.rooms.LeaveRoom();
+    bob.UntilHeard("1 left");
+    EXPECT_THAT(bob.heard, testing::Contains("1 PlayerCheckLose=1")) << "a gap held back the last words";
 }
 
 TEST_F(Match, MessagesWaitWhileASceneLoads) {

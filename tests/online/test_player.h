@@ -25,6 +25,10 @@ public:
         if (!Eventually(polled)) throw std::runtime_error("waited in vain");
     }
 
+    static void For(double seconds) {
+        Until([end = wire::SteadySeconds() + seconds] { return wire::SteadySeconds() >= end; });
+    }
+
     void UntilHeard(const std::string& line) {
         Until([&] { return std::ranges::count(heard, line) > 0; });
     }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "base/text.h"
 #include "online/test_device.h"
@@ -21,12 +22,14 @@
 namespace {
 
 using namespace std::chrono_literals;
+using wire::Delivery;
 using wire::PacketHost;
 using wire::SteadySeconds;
 
 constexpr int crowds = 4;
 constexpr int writesASecond = 20;
 constexpr int relaySeconds = 10;
+constexpr int longestWaitSeconds = 5;
 constexpr int writesEach = writesASecond * relaySeconds;
 constexpr int scoreCount = 100'000;
 constexpr int topQueries = 50;
@@ -50,38 +53,34 @@ public:
     Crowd(int port, size_t size) : host(size), players(size) {
         for (size_t peer = 0; peer < size; ++peer) {
             host.Connect(*PacketHost::Resolve("127.0.0.1"), port);
-            AwaitOne([](const PacketHost::Arrival& arrival) { return arrival.packet.empty(); });
+            ListenUntil([&] { return connected > peer; });
         }
     }
 
     void Meet(size_t first) {
-        const auto joined = [](const PacketHost::Arrival& arrival) {
-            return std::holds_alternative<wire::Joined>(wire::Decode<wire::Reply>(arrival.packet).value());
-        };
         Send(first, wire::Create{1, {.properties = {{wire::randomMap, 1}}}});
-        AwaitOne(joined);
+        ListenUntil([&] { return players[first].seated; });
         Send(first + 1, wire::JoinRandom{1});
-        AwaitOne(joined);
+        ListenUntil([&] { return players[first + 1].seated; });
     }
 
     // The players take turns, so that their writes are spread evenly over time.
     void Race() {
         const size_t total = players.size() * writesEach;
         const double start = SteadySeconds();
-        for (size_t sent = 0; latencies.size() < total && SteadySeconds() - start < relaySeconds + 5;) {
+        for (size_t sent = 0; latencies.size() < total && SteadySeconds() - start < relaySeconds + longestWaitSeconds;) {
             const double due = (SteadySeconds() - start) * writesASecond * players.size();
-            for (; sent < total && sent < due; ++sent) Publish(sent % players.size());
+            for (; sent < due; ++sent) TakeTurn(sent % players.size(), sent / players.size());
             Listen();
         }
     }
 
     void Listen() {
         for (auto arrival = host.Await(1ms); arrival; arrival = host.Next()) {
-            const auto reply = wire::Decode<wire::Reply>(arrival->packet);
-            const auto* event = reply ? std::get_if<wire::Event>(&*reply) : nullptr;
-            if (!event || event->write == 0 || event->author == ActorOf(arrival->peer)) continue;
-            players[arrival->peer].lastEvent = event->number;
-            latencies.push_back(SteadySeconds() - players[arrival->peer ^ 1].sentAt.at(event->write - 1));
+            connected += arrival->kind == PacketHost::Arrival::Kind::Connected;
+            if (const auto reply = wire::Decode<wire::Reply>(arrival->packet)) {
+                std::visit([&](const auto& message) { Hear(arrival->peer, message); }, *reply);
+            }
         }
     }
 
@@ -91,30 +90,68 @@ private:
     struct Player {
         std::vector<double> sentAt;
         uint32_t lastEvent = 0;
+        std::optional<uint32_t> gapAskedAfter;
+        bool seated = false;
     };
 
     static int ActorOf(size_t peer) { return static_cast<int>(peer % 2) + 1; }
 
-    void Send(size_t peer, const wire::Request& request) { host.Send(peer, wire::Encode(request)); }
-
-    void AwaitOne(const auto& wanted) {
-        for (const double deadline = SteadySeconds() + 10; SteadySeconds() < deadline;) {
-            if (const auto arrival = host.Await(1ms); arrival && wanted(*arrival)) return host.Flush();
-        }
-        throw std::runtime_error("the relay does not answer");
+    void Send(size_t peer, const wire::Request& request, Delivery delivery = Delivery::Sure) {
+        host.Send(peer, wire::Encode(request), delivery);
     }
 
-    void Publish(size_t peer) {
+    // Gaps are filled as the game fills them, and the time that this takes counts.
+    void Hear(size_t peer, const wire::Event& event) {
         Player& player = players[peer];
-        player.sentAt.push_back(SteadySeconds());
-        const auto number = static_cast<uint32_t>(player.sentAt.size());
-        Send(peer,
-             wire::Write{number, wire::PlayerChange{ActorOf(peer), {{wire::playerPosition, 0.4f * number}}}});
-        if ((number + peer) % writesASecond == 0) Send(peer, wire::Ping{0, player.lastEvent});
+        if (event.number > player.lastEvent + 1) return AskForMissedEvents(peer);
+        if (event.number <= player.lastEvent) return;
+        player.lastEvent = event.number;
+        if (event.write == 0 || event.author == ActorOf(peer)) return;
+        latencies.push_back(SteadySeconds() - players[peer ^ 1].sentAt.at(event.write - 1));
+    }
+
+    void Hear(size_t peer, const wire::Pong& pong) {
+        if (pong.lastEvent > players[peer].lastEvent) AskForMissedEvents(peer);
+    }
+
+    void Hear(size_t peer, const wire::Missed& missed) {
+        for (uint32_t write = missed.after; write < players[peer].sentAt.size();) Publish(peer, ++write, Delivery::Sure);
+    }
+
+    void Hear(size_t peer, const wire::Joined& joined) { players[peer].seated = true; players[peer].lastEvent = joined.lastEvent; }
+
+    void Hear(size_t, const auto&) {}
+
+    void AskForMissedEvents(size_t peer) {
+        Player& player = players[peer];
+        if (std::exchange(player.gapAskedAfter, player.lastEvent) != player.lastEvent) Send(peer, wire::Missed{player.lastEvent});
+    }
+
+    void ListenUntil(const auto& holds) {
+        for (const double deadline = SteadySeconds() + longestWaitSeconds; !holds(); Listen()) {
+            if (SteadySeconds() > deadline) throw std::runtime_error("the relay does not answer");
+        }
+        host.Flush();
+    }
+
+    void TakeTurn(size_t peer, size_t turn) {
+        Player& player = players[peer];
+        if (turn < writesEach) {
+            player.sentAt.push_back(SteadySeconds());
+            Publish(peer, player.sentAt.size(), Delivery::Light);
+        }
+        const auto lastWrite = static_cast<uint32_t>(player.sentAt.size());
+        if ((turn + peer) % writesASecond == 0) Send(peer, wire::Ping{0, player.lastEvent, lastWrite});
+    }
+
+    void Publish(size_t peer, uint32_t number, Delivery delivery) {
+        const wire::PlayerChange move{ActorOf(peer), {{wire::playerPosition, 0.4f * number}}};
+        Send(peer, wire::Write{number, move}, delivery);
     }
 
     PacketHost host;
     std::vector<Player> players;
+    size_t connected = 0;
 };
 
 void MeasureRelay(int matches) {
@@ -141,13 +178,13 @@ void MeasureRelay(int matches) {
     const double usedBefore = ProcessorSeconds(server.ProcessId());
     threads.clear();
 
+    const double used = ProcessorSeconds(server.ProcessId()) - usedBefore;
     const size_t sent = crowds * size * writesEach;
     fmt::print(
         "relay: {} matches, {} messages, {} never seen; median {:.2f} ms, p99 {:.2f} ms; {:.0f}% of one "
-        "core\n",
+        "core, {:.1f} us a message\n",
         crowds * size / 2, sent, sent - latencies.size(), Percentile(latencies, 0.5),
-        Percentile(latencies, 0.99),
-        100 * (ProcessorSeconds(server.ProcessId()) - usedBefore) / relaySeconds);
+        Percentile(latencies, 0.99), 100 * used / relaySeconds, 1e6 * used / sent);
 }
 
 void MeasureScoreBoard() {

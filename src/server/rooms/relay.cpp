@@ -1,5 +1,6 @@
 #include "server/rooms/relay.h"
 
+#include <thread>
 #include <utility>
 
 #include "base/log.h"
@@ -11,6 +12,8 @@ namespace {
 using Kind = wire::PacketHost::Arrival::Kind;
 
 constexpr auto longestWait = std::chrono::milliseconds(20);
+// Each round looks at every connection, so a busy relay lets packets gather between two.
+constexpr auto shortestRound = std::chrono::microseconds(1000);
 constexpr double sweepPeriod = 0.1;
 // Rooms outlive their connections for a while, so the limit on those is not one on rooms.
 constexpr size_t mostRooms = 2 * wire::PacketHost::mostPeers;
@@ -25,6 +28,7 @@ Relay::~Relay() {
 
 void Relay::Serve() {
     auto arrival = host.Await(longestWait);
+    const auto roundEnds = std::chrono::steady_clock::now() + shortestRound;
     now = wire::SteadySeconds() - startedAt;
     for (; arrival; arrival = host.Next()) {
         switch (arrival->kind) {
@@ -37,20 +41,22 @@ void Relay::Serve() {
         }
     }
     if (now - sweptAt >= sweepPeriod) VacateOverdueSeats();
+    host.Flush();
+    std::this_thread::sleep_until(roundEnds);
 }
 
 void Relay::Receive(Peer peer, std::string_view packet) {
     if (!clients.at(peer).allowance.Spend(now)) return Expel(peer, "too many packets");
     if (packet.size() > wire::largestRequest) return Expel(peer, "an oversized packet");
-    const auto request = wire::Decode<wire::Request>(packet);
+    auto request = wire::Decode<wire::Request>(packet);
     if (!request) return Expel(peer, "an unreadable packet");
-    std::visit([&](const auto& message) { Handle(peer, message); }, *request);
+    std::visit([&](auto& message) { Handle(peer, message); }, *request);
 }
 
 void Relay::Handle(Peer peer, const wire::Ping& ping) {
-    const Client& client = clients.at(peer);
-    if (client.room) client.room->Acknowledge(client.room->SeatOf(client.token), ping.lastEvent);
-    Send(peer, wire::Pong{ping.sentAt, now, static_cast<int>(clients.size())});
+    Room* room = clients.at(peer).room;
+    if (room) room->Acknowledge(room->SeatOf(peer), ping);
+    Send(peer, wire::Pong{ping.sentAt, now, static_cast<int>(clients.size()), room ? room->LastEvent() : 0});
 }
 
 void Relay::Handle(Peer peer, const wire::JoinRandom& request) {
@@ -93,13 +99,20 @@ void Relay::Handle(Peer peer, const wire::Leave& request) {
     Vacate(clients.at(peer).token);
 }
 
-void Relay::Handle(Peer peer, const wire::Write& write) {
+void Relay::Handle(Peer peer, wire::Write& write) {
     Client& client = clients.at(peer);
-    if (!client.room || client.room->Take(client.room->SeatOf(client.token), write)) return;
+    if (!client.room || client.room->Take(client.room->SeatOf(peer), std::move(write))) return;
     // Once for each connection, or the log could be flooded.
     if (!std::exchange(client.warned, true)) {
         Log::Warning("Connection {}: dropped a property or call that the game cannot have sent", peer);
     }
+}
+
+void Relay::Handle(Peer peer, const wire::Missed& missed) {
+    Room* room = clients.at(peer).room;
+    if (!room) return;
+    if (!room->CanResumeAfter(missed.after)) return Expel(peer, "it asked for events that are not kept");
+    room->Repeat(room->SeatOf(peer), missed.after);
 }
 
 void Relay::Send(Peer peer, const wire::Reply& reply) { host.Send(peer, wire::Encode(reply)); }
@@ -142,7 +155,7 @@ void Relay::Expel(Peer peer, std::string_view reason) {
 void Relay::Forget(Peer peer) {
     const auto entry = clients.extract(peer);
     if (!entry || !entry.mapped().room) return;
-    Room::Seat& seat = entry.mapped().room->SeatOf(entry.mapped().token);
+    Room::Seat& seat = entry.mapped().room->SeatOf(peer);
     seat.peer.reset();
     seat.droppedAt = now;
 }

@@ -38,7 +38,8 @@ private:
     void Handle(Peer peer, const wire::Create& request);
     void Handle(Peer peer, const wire::Rejoin& request);
     void Handle(Peer peer, const wire::Leave& request);
-    void Handle(Peer peer, const wire::Write& write);
+    void Handle(Peer peer, wire::Write& write);
+    void Handle(Peer peer, const wire::Missed& missed);
     void Send(Peer peer, const wire::Reply& reply);
 
     std::optional<RoomNumber> LongestWaiting() const;

@@ -1,6 +1,7 @@
 #include "server/rooms/room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "wire/codec.h"
 #include "wire/signature.h"
@@ -8,6 +9,8 @@
 
 namespace server {
 namespace {
+
+using wire::Delivery;
 
 constexpr int playersInAMatch = 2;
 constexpr int longestTtlMs = 300'000;
@@ -30,12 +33,13 @@ bool Room::Welcomes() const {
 }
 
 Room::Seat& Room::SeatOf(const std::string& token) { return *std::ranges::find(seats, token, &Seat::token); }
+Room::Seat& Room::SeatOf(Peer peer) { return *std::ranges::find(seats, peer, &Seat::peer); }
 
 std::string Room::Admit(Peer peer, uint32_t search) {
     const int actor = ++lastActor;
     Announce(actor, 0, wire::PlayerEntered{});
     seats.push_back(
-        {.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventHandled = lastEvent});
+        {.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventSent = lastEvent, .lastEventHandled = lastEvent});
 
     wire::Joined joined{search, actor, seats.back().token, createdAt, lastEvent, options.properties};
     for (const Seat& seat : seats) joined.players.push_back(seat.player);
@@ -48,9 +52,14 @@ bool Room::CanResumeAfter(uint32_t event) const { return event >= LastForgotten(
 void Room::Readmit(Seat& seat, Peer peer, const wire::Rejoin& request) {
     seat.peer = peer;
     host.Send(peer, wire::Encode(wire::Reply(wire::Rejoined{request.search})));
-    for (size_t missed = request.lastEvent - LastForgotten(); missed < history.size(); ++missed) {
-        host.Send(peer, history[missed]);
-    }
+    seat.lastEventRepeated = 0;
+    Repeat(seat, request.lastEvent);
+}
+
+// No event is repeated twice over one connection, however often a device asks.
+void Room::Repeat(Seat& seat, uint32_t after) {
+    seat.lastEventSent = std::max(after, std::exchange(seat.lastEventRepeated, lastEvent));
+    SendEvents(seat, Delivery::Sure);
 }
 
 void Room::Remove(Seat& seat) {
@@ -70,13 +79,22 @@ std::vector<std::string> Room::Overdue(double now) const {
     return tokens;
 }
 
-bool Room::Take(Seat& seat, const wire::Write& write) {
-    // After a rejoin a device repeats the writes whose echo it has not seen.
+bool Room::Take(Seat& seat, wire::Write write) {
+    // After a rejoin or a gap a device repeats the writes whose echo it has not seen.
     if (write.number <= seat.lastWrite) return true;
+    if (write.number > seat.lastWrite + 1) {
+        AskForMissedWrites(seat);
+        return true;
+    }
     seat.lastWrite = write.number;
+    seat.hasGap = false;
     if (!wire::Allowed(write.change, seat.player.actor, &seat == &seats.front())) return false;
-    if (Apply(write.change)) Announce(seat.player.actor, write.number, write.change);
+    if (Apply(write.change)) Announce(seat.player.actor, write.number, std::move(write.change));
     return true;
+}
+
+void Room::AskForMissedWrites(Seat& seat) {
+    if (!std::exchange(seat.hasGap, true)) host.Send(*seat.peer, wire::Encode(wire::Reply(wire::Missed{seat.lastWrite})));
 }
 
 bool Room::Apply(const wire::Change& change) {
@@ -93,18 +111,30 @@ bool Room::Apply(const wire::Change& change) {
     return true;
 }
 
-void Room::Announce(int author, uint32_t write, const wire::Change& change) {
-    const std::string& packet =
-        history.emplace_back(wire::Encode(wire::Reply(wire::Event{++lastEvent, author, write, change})));
-    historyBytes += packet.size();
-    for (const Seat& seat : seats) {
-        if (seat.peer) host.Send(*seat.peer, packet);
+void Room::Announce(int author, uint32_t write, wire::Change change) {
+    const bool light = wire::IsPositionOnly(change);
+    history.push_back(wire::Encode(wire::Reply(wire::Event{++lastEvent, author, write, std::move(change)})));
+    historyBytes += history.back().size();
+    for (Seat& seat : seats) {
+        // The echo of a position waits to share a datagram with that player's next event, or the next Pong.
+        const bool held = light && seat.player.actor == author && seat.lastEventSent + 1 == lastEvent;
+        if (!held) SendEvents(seat, light ? Delivery::Light : Delivery::Sure);
     }
     while (historyBytes > largestHistory) ForgetOldest();
 }
 
-void Room::Acknowledge(Seat& seat, uint32_t event) {
-    seat.lastEventHandled = std::clamp(event, seat.lastEventHandled, lastEvent);
+void Room::SendEvents(Seat& seat, Delivery delivery) {
+    if (!seat.peer) return;
+    for (uint32_t event = std::max(seat.lastEventSent, LastForgotten()); event < lastEvent; ++event) {
+        host.Send(*seat.peer, history[event - LastForgotten()], delivery);
+    }
+    seat.lastEventSent = lastEvent;
+}
+
+void Room::Acknowledge(Seat& seat, const wire::Ping& ping) {
+    if (ping.lastWrite > seat.lastWrite) AskForMissedWrites(seat);
+    SendEvents(seat, Delivery::Light);
+    seat.lastEventHandled = std::clamp(ping.lastEvent, seat.lastEventHandled, lastEvent);
     const uint32_t handledByAll =
         std::ranges::min_element(seats, {}, &Seat::lastEventHandled)->lastEventHandled;
     while (LastForgotten() < handledByAll) ForgetOldest();

@@ -20,6 +20,9 @@ public:
         std::optional<Peer> peer;
         double droppedAt = 0;
         uint32_t lastWrite = 0;
+        bool hasGap = false;
+        uint32_t lastEventSent = 0;
+        uint32_t lastEventRepeated = 0;
         uint32_t lastEventHandled = 0;
     };
 
@@ -32,6 +35,8 @@ public:
     bool Welcomes() const;
     bool IsEmpty() const { return seats.empty(); }
     Seat& SeatOf(const std::string& token);
+    Seat& SeatOf(Peer peer);
+    uint32_t LastEvent() const { return lastEvent; }
 
     // Answers with the new seat's token.
     std::string Admit(Peer peer, uint32_t search);
@@ -39,16 +44,20 @@ public:
     bool CanResumeAfter(uint32_t event) const;
     void Readmit(Seat& seat, Peer peer, const wire::Rejoin& request);
     void Remove(Seat& seat);
+    // Sends the events after that one again. The room must be able to resume there.
+    void Repeat(Seat& seat, uint32_t after);
     // The tokens of the dropped players whose time is up.
     std::vector<std::string> Overdue(double now) const;
 
     // False when the write is not one that the game can make. It has no effect then.
-    bool Take(Seat& seat, const wire::Write& write);
-    void Acknowledge(Seat& seat, uint32_t event);
+    bool Take(Seat& seat, wire::Write write);
+    void Acknowledge(Seat& seat, const wire::Ping& ping);
 
 private:
+    void AskForMissedWrites(Seat& seat);
     bool Apply(const wire::Change& change);
-    void Announce(int author, uint32_t write, const wire::Change& change);
+    void Announce(int author, uint32_t write, wire::Change change);
+    void SendEvents(Seat& seat, wire::Delivery delivery);
     void ForgetOldest();
     uint32_t LastForgotten() const { return lastEvent - static_cast<uint32_t>(history.size()); }
 

@@ -43,6 +43,15 @@ struct Loopback : sockaddr_in {
     socklen_t size = sizeof(sockaddr_in);
 };
 
+int BindToFreePort(const Socket& socket) {
+    Loopback address(0);
+    if (bind(socket.handle, address.Pointer(), address.size) != 0 ||
+        getsockname(socket.handle, address.Pointer(), &address.size) != 0) {
+        throw std::runtime_error("no free port");
+    }
+    return ntohs(address.sin_port);
+}
+
 void Serve(const std::stop_token& stop, const Socket& listener, const FaultyServer::Script& script) {
     using Then = FaultyServer::Reply::Then;
     const std::string filler(16 * 1024, ' ');
@@ -72,14 +81,26 @@ FaultyServer::Reply FaultyServer::Reply::Ok(std::string_view body) {
 
 FaultyServer::FaultyServer(Script script) {
     Socket listener;
-    Loopback address(0);
-    if (bind(listener.handle, address.Pointer(), address.size) != 0 ||
-        listen(listener.handle, SOMAXCONN) != 0 ||
-        getsockname(listener.handle, address.Pointer(), &address.size) != 0) {
-        throw std::runtime_error("no free port");
-    }
-    port = ntohs(address.sin_port);
+    port = BindToFreePort(listener);
+    listen(listener.handle, SOMAXCONN);
     thread = std::jthread(Serve, std::move(listener), std::move(script));
+}
+
+LossyLine::LossyLine(int relayPort) {
+    Socket line(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    port = BindToFreePort(line);
+    thread = std::jthread([this, line = std::move(line), relayPort](const std::stop_token& stop) {
+        Loopback relay(relayPort), device(0), sender(0);
+        char bytes[4096];
+        while (!stop.stop_requested()) {
+            if (!line.Ready(POLLIN)) continue;
+            const ssize_t size = recvfrom(line.handle, bytes, sizeof bytes, 0, sender.Pointer(), &sender.size);
+            if (size < 0 || isDown) continue;
+            const bool fromRelay = sender.sin_port == relay.sin_port;
+            if (!fromRelay) device = sender;
+            sendto(line.handle, bytes, size, 0, (fromRelay ? device : relay).Pointer(), sender.size);
+        }
+    });
 }
 
 std::string ExchangeBytes(int port, std::string_view request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -23,6 +24,20 @@ public:
     explicit FaultyServer(Reply always) : FaultyServer([always](const std::string&) { return always; }) {}
 
     std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+private:
+    int port = 0;
+    std::jthread thread;
+};
+
+// A line between one device and a relay on loopback, which loses all datagrams while it is down.
+class LossyLine {
+public:
+    explicit LossyLine(int relayPort);
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+    std::atomic<bool> isDown = false;
 
 private:
     int port = 0;
