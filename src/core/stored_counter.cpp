@@ -14,4 +14,6 @@ constexpr auto popTime = 0.3s;
 
 void StoredCounter::Refresh() { label->SetText(Settings::GetInt(key)); }
 
-void StoredCounter::ShowEffect() { Pulse(label->Object(), popTime, popScale); }
+void StoredCounter::ShowEffect() { Pop(popScale); }
+
+void StoredCounter::Pop(float scale) { Pulse(label->Object(), popTime, scale); }

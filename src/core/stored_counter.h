@@ -12,6 +12,7 @@ public:
     void Refresh();
     // The number swells for a moment.
     void ShowEffect();
+    void Pop(float scale);
 
     void OnEnable() override { Refresh(); }
     void OnStart() override { Refresh(); }

@@ -199,7 +199,8 @@ void Rooms::SendDue() {
 }
 
 void Rooms::SendWrites(bool leaving) {
-    while (const auto letter = outbox->NextToSend(SteadySeconds(), leaving)) Send(letter->write, letter->delivery);
+    while (const auto letter = outbox->NextToSend(SteadySeconds(), leaving))
+        Send(letter->write, letter->delivery);
 }
 
 void Rooms::AskForMissedEvents() {

@@ -64,7 +64,8 @@ struct PacketHost::Socket {
         const Peer peer = event.peer - host->peers;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             received.reset(event.packet);
-            return Arrival{Arrival::Kind::Packet, peer, {reinterpret_cast<char*>(received->data), received->dataLength}};
+            return Arrival{
+                Arrival::Kind::Packet, peer, {reinterpret_cast<char*>(received->data), received->dataLength}};
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Arrival{Arrival::Kind::Disconnected, peer};
         if (listens && event.data != relayProtocol) {

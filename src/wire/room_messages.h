@@ -10,9 +10,9 @@
 // too. After a lost connection both sides carry on from the last number that the other has, so nothing is
 // missed and nothing happens twice.
 //
-// Nearly all of the traffic is positions, so those travel light and the rest is sure. The numbers show when one
-// was lost: the receiver sets aside all that follows and says Missed, and the sender repeats from there, surely.
-// Each Ping and Pong names its sender's last number, so that a loss at the very end shows too.
+// Nearly all of the traffic is positions, so those travel light and the rest is sure. The numbers show when
+// one was lost: the receiver sets aside all that follows and says Missed, and the sender repeats from there,
+// surely. Each Ping and Pong names its sender's last number, so that a loss at the very end shows too.
 namespace wire {
 
 constexpr uint32_t relayProtocol = 1;
@@ -114,7 +114,9 @@ using Request = std::variant<Ping, JoinRandom, Create, Rejoin, Leave, Write, Mis
 
 // From the relay. Its times are seconds of its own clock.
 struct Pong {
-    static void Fields(auto& self, auto& visit) { visit(self.pingSentAt, self.time, self.playersOnline, self.lastEvent); }
+    static void Fields(auto& self, auto& visit) {
+        visit(self.pingSentAt, self.time, self.playersOnline, self.lastEvent);
+    }
     double pingSentAt = 0;
     double time = 0;
     int playersOnline = 0;

@@ -5,7 +5,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/schema.h"
-#include "engine/ui/group.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
@@ -48,8 +47,7 @@ T& Named(std::string_view name) {
 
 constexpr auto twoButtons = R"json(
     "Left": {"extends": "Gui/GreenButton", "$onClick": "CallLog.Note(left)", "$keys": ["L"], "position": [-200, 0]},
-    "Box": {"Group": {}, "children": {
-        "Right": {"extends": "Gui/GreenButton", "$onClick": "CallLog.Note(right)", "position": [200, 0]}}},
+    "Right": {"extends": "Gui/GreenButton", "$onClick": "CallLog.Note(right)", "position": [200, 0]},
     "Shade": {"extends": "BG/Shadow", "active": false})json";
 
 TEST(Buttons, ClickOnlyWhenThePressEndsOnThemAtAnyScreenShape) {
@@ -82,16 +80,13 @@ TEST(Buttons, AShadeStopsTouchesKeysAndAPressUnderWay) {
     EXPECT_THAT(game.Buttons(), IsEmpty());
 }
 
-TEST(Buttons, ThoseThatCannotBeUsedStayListedUnlessTouchesPassThrough) {
+TEST(Buttons, ThoseThatCannotBeUsedStayListedAndDoNothing) {
     auto game = WithCanvas(twoButtons);
     Named<Button>("Left").SetEnabled(false);
-    Named<Group>("Box").interactable = false;
+    Named<Button>("Right").interactable = false;
     game.Tap("Left").Tap("CallLog.Note", "right");
     EXPECT_THAT(CallLog::Take(), IsEmpty());
     EXPECT_FALSE(game.FindButton("Left")->enabled);
-
-    Named<Group>("Box").blocksTouches = false;
-    EXPECT_FALSE(game.FindButton("Right"));
 }
 
 TEST(HeldControls, FollowEachFingerAndKeyAndLetGoWhenHidden) {
@@ -192,10 +187,8 @@ TEST(Lists, AFlickTurnsOnePageAndASlowNudgeNone) {
 
 TEST(Images, FillFromTheirSideOrAroundFromTheTop) {
     // Which quarters are painted: top left, top right, bottom left, bottom right.
-    for (const auto& [fill, amount, quarters] : {std::tuple{"Right", 0.5, "x.x."},
-                                                 {"Down", 0.5, "xx.."},
-                                                 {"Clockwise", 0.75, ".xxx"},
-                                                 {"CounterClockwise", 0.25, "x..."}}) {
+    for (const auto& [fill, amount, quarters] :
+         {std::tuple{"Right", 0.5, "x.x."}, {"Clockwise", 0.75, ".xxx"}, {"Clockwise", 0.25, ".x.."}}) {
         auto game = WithCanvas(fmt::format(
             R"("Bar": {{"size": 200, "Image": {{"solid": true, "fill": "{}", "fillAmount": {}}}}})", fill,
             amount));

@@ -62,7 +62,8 @@ TEST(GolemDialog, OffersOneGolemMoreThanWereBeatenAndLeadsToIt) {
 TEST(GolemDialog, WithoutTicketsItSellsTwoOnce) {
     auto game = OutOfTickets("2026-01-05T08:00:00", 1200);
     EXPECT_TRUE(game.Tap(chooseGolem, 1).Run(0.6s).Reads("Out of tickets"));
-    EXPECT_TRUE(game.Press("Escape").Tap(refill).Reads("2/2"));
+    EXPECT_TRUE(game.Tap(refill).Reads("2/2"));
+    EXPECT_FALSE(game.Reads("Out of tickets"));
     EXPECT_FALSE(game.FindButton(refill)->enabled);
     game.The<DialogBossSpirit>().ButtonBuyTicket();
     EXPECT_EQ(game.Stored<int>("SumCoins"), 600);

@@ -65,6 +65,29 @@ TEST(HeroScreen, ABoughtHeroIsPaidOnceSelectedAndKept) {
     EXPECT_EQ(std::tie(Cn->MyItem.Gold, Cn->MyItem.HeroSelect, Cn->Hero(2).IsUnlock), std::tuple(799, 2, 1));
 }
 
+TEST(HeroScreen, ADoubleTapOnBuyPaysForNoUpgrade) {
+    auto game = OnHeroScreen({{"SumCoins", 100'000}, {"MaterialUpdate", 100}});
+    const Vec2 button = game.Tap("Hero2").FindButton(buy)->pixel;
+    game.Tap(buy).Run(0.1s).Drag(button, button, 0.05s);
+    EXPECT_EQ(game.Stored<int>("MaterialUpdate"), 100);
+    game.Run(0.5s).Drag(button, button, 0.05s);
+    EXPECT_EQ(Cn->Hero(2).LevelHero, 2);
+}
+
+TEST(HeroScreen, TheBadgeFollowsTheLastHeroOnSaleOrAnUpgradeOfTheArenaHero) {
+    auto game = OnHeroScreen({{"SumCoins", 100'000}});
+    const SceneObject& badge = *FindObject("Heroes/Badge");
+    EXPECT_TRUE(badge.IsActive());
+
+    Cn->MyItem.Gold = Cn->Hero(7).PriceGold - 1;
+    game.Press("Escape");
+    EXPECT_FALSE(badge.IsActive());
+
+    game.Set("TblHeroUserSave", "1|1|1#8|1|1#").Set("SumCoins", 0).Set("MaterialUpdate", 1000);
+    game.Relaunch().Load("WorldMap");
+    EXPECT_TRUE(FindObject("Heroes/Badge")->IsActive());
+}
+
 TEST(HeroScreen, TheLastUpgradeReachesTheProfileAndEndsTheOffers) {
     auto game = OnHeroScreen({{"TblHeroUserSave", "1|9|1#"}, {"MaterialUpdate", 150}, {"SumCoins", 5}});
     game.Tap(upgrade);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "engine/audio/audio_output.h"
 #include "engine/device/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "meta/challenges/button_challenge_mode.h"
 #include "meta/counters/gold_received_popup.h"
 #include "meta/effects/developer_tools.h"
 #include "meta/navigation/quit_game.h"
@@ -125,6 +128,22 @@ TEST(MapButtons, TheSparePartsWorkFromAnyScene) {
     EXPECT_EQ(game.TakeAnalytics().back().name, "go");
     EXPECT_EQ(game.Stored<int>("NumPointArena"), 1200);
     EXPECT_EQ(game.Frames(1).Scene(), "WorldMap");
+}
+
+TEST(DeveloperTools, FillSlideCountAndUnlock) {
+    auto game = Launch().Set("NameMission0", 1).LoadFixture(R"({
+        "Dialog": {"position": [900, 40]},
+        "Tools": {"Image": {"fillAmount": 0}, "ButtonChallengeMode": {},
+                  "Test": {"StartDialog": "Dialog", "MissionType": 1, "image": "."}}})");
+    auto& tool = game.The<::Test>();
+    tool.ShowStart();
+    tool.OnClickUpdateMission();
+    game.The<ButtonChallengeMode>().UnlockHeroes();
+
+    EXPECT_EQ(game.Run(3s).Stored<int>("NumMission0"), 1);
+    EXPECT_NEAR(tool.Get<Image>().fillAmount, 0.1, 0.01);
+    EXPECT_EQ(FindObject("Dialog")->Position(), Vec2(0, 40));
+    EXPECT_TRUE(UtilsLocal::Cn->Hero(7).IsUnlock);
 }
 
 TEST(MapButtons, DailyMissionsWaitForLevelSixteen) {

@@ -3,8 +3,11 @@
 #include "core/data/connect_data.h"
 #include "core/data/load_data_json.h"
 #include "core/dialogs/dialog_manager.h"
+#include "engine/anim/rig.h"
+#include "meta/shop/dialog_detail_character.h"
 #include "meta/shop/dialog_shop.h"
 #include "meta/shop/shop_rows.h"
+#include "meta/shop/show_player_animation.h"
 #include "support/game.h"
 
 namespace {
@@ -62,6 +65,46 @@ TEST(Shop, AHeroThatWasNeverClaimedIsOnSaleAgain) {
         EXPECT_EQ(game.Stored<int>("NumGoldArena"), 300);
         AskToBuy(game).Tap("DialogHandleBuyCharacter.ButtonBuy").Run(2.2s).Tap(claim);
         EXPECT_EQ(Cn->Hero(8).IsUnlock, 1);
+    }
+}
+
+TEST(Shop, TheVideoRowPaysGoldIntoTheHeader) {
+    auto game = InShop(Launch({{"SumCoins", 23}})).Tap("GoldTab").Run(0.5s);
+    game.Tap("ItemWatchAdGoldGem.ShowFreeVideo").Run(5.1s).Tap("Done");
+    EXPECT_TRUE(game.Run(1s).Reads("123"));
+}
+
+TEST(Shop, TheDetailLeadsToTheGoldTabWhichCanBeLocked) {
+    auto game = InShop(Launch()).Tap(heroRow).Run(0.6s);
+    DialogDetailCharacter::Instance().CallShopGold();
+    EXPECT_FALSE(game.Shows<DialogDetailCharacter>());
+    EXPECT_TRUE(game.Shows<ItemWatchAdGoldGem>());
+
+    DialogShop::Instance().TurnOnToggle(false);
+    EXPECT_TRUE(game.Run(0.3s).Tap("HeroTab").Shows<ItemWatchAdGoldGem>());
+}
+
+TEST(Shop, AConfirmedEquipMarksTheRowOfABoughtHeroWithoutSelectingIt) {
+    auto game = Launch({{"TblHeroUserSave", "1|1|1#8|1|1#"}, {"BuyHeroArena8", 1}});
+    game.LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
+        "Row": {"extends": "Shop/HeroRow"},
+        "Ask": {"extends": "Gui/Dialog", "DialogEquippedCharacter": {},
+                "$onClose": "DialogEquippedCharacter.ButtonEquippedCharacter"}}}})");
+    game.The<ShopItemCharacter>().SetContent({.id = 8});
+    for (const int hero : {8, 1}) {
+        DialogEquippedCharacter::Instance().GetContent({.id = hero});
+        EXPECT_EQ(game.Run(0.6s).Tap("Close").Reads("Equipped"), hero == 8);
+        EXPECT_EQ(Cn->MyItem.HeroSelect, 1);
+    }
+}
+
+TEST(Shop, AHeroOnShowAttacksNowAndThen) {
+    auto game = Launch().LoadFixture(
+        R"({"Hero": {"Rig": {"model": "Hero8"}, "ShowPlayerAnimation": {"delayAttack": 2, "delayIdle": 0.2}}})");
+    const Rig& rig = game.The<ShowPlayerAnimation>().Get<Rig>();
+    for (const auto& [wait, clip] : {std::pair{2.1s, "Attack"}, {0.2s, "Idle"}, {2.0s, "Attack"}}) {
+        game.Run(wait);
+        EXPECT_EQ(rig.Playing(), clip);
     }
 }
 

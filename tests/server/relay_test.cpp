@@ -144,7 +144,8 @@ TEST(Relay, SurvivesDamagedRequests) {
     for (const Request& request : std::initializer_list<Request>{
              Ping{1, 1}, JoinRandom{1}, create, Rejoin{1, "token", 1}, Leave{"token"},
              Write{1, PlayerChange{1, {{playerLives, 1.f}, {facebookName, "Name"}, {isPlayerReady, true}}}},
-             Write{2, RoomChange{{{startTime, 1.f}}}}, Write{3, RemoteCall{"ThrowSkill", {1, 1, 3.f}}}, Missed{1}}) {
+             Write{2, RoomChange{{{startTime, 1.f}}}}, Write{3, RemoteCall{"ThrowSkill", {1, 1, 3.f}}},
+             Missed{1}}) {
         samples.push_back(Encode(request));
     }
     std::optional<Rogue> rogue;

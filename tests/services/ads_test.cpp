@@ -122,6 +122,14 @@ TEST(Interstitial, ALevelThatLoadsBeneathItWaitsAndThenRuns) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(Ads, NoneShowsOrIsReportedOffThePhone) {
+    auto game = Launch({{"RandomAdsPopup", "1"}}, {.onDesktop = true}).Run(1s);
+    RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
+    AdsManager::Instance().ShowInterstitial("menu");
+    EXPECT_FALSE(Provider().FullScreen());
+    EXPECT_THAT(AdEvents(game), testing::IsEmpty());
+}
+
 TEST(Banner, ShowsWithoutStoppingTheGame) {
     auto game = Launch();
     game.The<AdsManager>().RequestBanner();

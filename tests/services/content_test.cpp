@@ -159,6 +159,13 @@ TEST(MonsterFile, ComesFromTheServerAndAddsItsMonstersToLevelOneAlone) {
     EXPECT_EQ(PlacedMonsters().size(), 0u);
 }
 
+TEST(MonsterFile, IsIgnoredOffThePhone) {
+    auto game = Launch({}, {.onDesktop = true});
+    ReplaceFile(Device::DataFolder() / "Level1.txt", MonsterFile(4));
+    game.Load("Level 1");
+    EXPECT_EQ(PlacedMonsters().size(), 0u);
+}
+
 TEST(MonsterFile, PlacesNothingFromAShortOrDamagedFileAndStopsAtAnUnknownKind) {
     const std::string entry = R"({"id": "2", "posX": "2001.5", "posY": "0", "posZ": "0"})";
     const auto fourWith = [&](const std::string& third) {

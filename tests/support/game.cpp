@@ -42,7 +42,9 @@ void Game::Open() {
                     .utcNow = [&shared] { return shared.Now(); },
                     .openLink = [&shared](const std::string& link) { shared.openedLinks.push_back(link); },
                     .vibrate = [&shared] { ++shared.vibrations; }};
-    shared.application = std::make_unique<Application>(Installation::Find(), std::move(setup), server);
+    Installation installation = Installation::Find();
+    if (options.onDesktop) installation.platform = Platform::Desktop;
+    shared.application = std::make_unique<Application>(installation, std::move(setup), server);
     Screen::SetSize(options.size);
     shared.application->services.analytics.onEvent = [&shared](const auto& event) {
         shared.analytics.push_back(event);

@@ -24,6 +24,7 @@ struct GameOptions {
     std::string server;  // HOST:PORT; none answers when empty
     glm::ivec2 size{1280, 720};
     bool realtime = false;
+    bool onDesktop = false;  // in place of the configured platform
 };
 
 // A control that a touch would reach now.

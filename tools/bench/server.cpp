@@ -68,7 +68,8 @@ public:
     void Race() {
         const size_t total = players.size() * writesEach;
         const double start = SteadySeconds();
-        for (size_t sent = 0; latencies.size() < total && SteadySeconds() - start < relaySeconds + longestWaitSeconds;) {
+        for (size_t sent = 0;
+             latencies.size() < total && SteadySeconds() - start < relaySeconds + longestWaitSeconds;) {
             const double due = (SteadySeconds() - start) * writesASecond * players.size();
             for (; sent < due; ++sent) TakeTurn(sent % players.size(), sent / players.size());
             Listen();
@@ -115,16 +116,21 @@ private:
     }
 
     void Hear(size_t peer, const wire::Missed& missed) {
-        for (uint32_t write = missed.after; write < players[peer].sentAt.size();) Publish(peer, ++write, Delivery::Sure);
+        for (uint32_t write = missed.after; write < players[peer].sentAt.size();)
+            Publish(peer, ++write, Delivery::Sure);
     }
 
-    void Hear(size_t peer, const wire::Joined& joined) { players[peer].seated = true; players[peer].lastEvent = joined.lastEvent; }
+    void Hear(size_t peer, const wire::Joined& joined) {
+        players[peer].seated = true;
+        players[peer].lastEvent = joined.lastEvent;
+    }
 
     void Hear(size_t, const auto&) {}
 
     void AskForMissedEvents(size_t peer) {
         Player& player = players[peer];
-        if (std::exchange(player.gapAskedAfter, player.lastEvent) != player.lastEvent) Send(peer, wire::Missed{player.lastEvent});
+        if (std::exchange(player.gapAskedAfter, player.lastEvent) != player.lastEvent)
+            Send(peer, wire::Missed{player.lastEvent});
     }
 
     void ListenUntil(const auto& holds) {

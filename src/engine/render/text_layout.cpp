@@ -97,9 +97,8 @@ std::vector<TextLine> BreakLines(std::span<Letter> letters, float room) {
     }
 }
 
-Vec2 SizeInEms(const std::vector<TextLine>& lines, float lineSpacing) {
-    return {std::ranges::max(lines, {}, &TextLine::width).width,
-            1 + (lines.size() - 1) * lineHeight * lineSpacing};
+Vec2 SizeInEms(const std::vector<TextLine>& lines) {
+    return {std::ranges::max(lines, {}, &TextLine::width).width, 1 + (lines.size() - 1) * lineHeight};
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     for (;; fontSize *= shrinkStep) {
         lines = BreakLines(decoded,
                            style.wrap && room.x > 0 ? room.x / fontSize : std::numeric_limits<float>::max());
-        size = SizeInEms(lines, style.lineSpacing) * fontSize;
+        size = SizeInEms(lines) * fontSize;
         // A box without width or height sets no limit in that direction.
         const bool overflows = (room.x > 0 && size.x > room.x) || (room.y > 0 && size.y > room.y) ||
                                std::ranges::any_of(lines, &TextLine::splitsWord);
@@ -132,7 +131,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
                 letters.push_back({letter.code, letter.color, {left + letter.pen.x * fontSize, baseline}});
         }
         end = {left + line.width * fontSize, middle};
-        middle -= lineHeight * style.lineSpacing * fontSize;
+        middle -= lineHeight * fontSize;
     }
 }
 

@@ -12,7 +12,6 @@ class Painter;
 struct TextStyle {
     float size = 32;
     Vec2 align{0.5f, 0.5f};  // from (0, 0), bottom left, to (1, 1), top right
-    float lineSpacing = 1;
     bool wrap = false;
     bool shrink = false;  // until the text fits its box
     bool markup = true;   // obeys <color=#rrggbb>…</color>; off for what players type

@@ -1,5 +1,4 @@
 #include "engine/scene/schema.h"
-#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -8,6 +7,5 @@
 #include "engine/ui/toggle.h"
 
 namespace {
-const Components<Button, Control, Group, Image, Label, Layout, ScrollList, TextField, Toggle, TouchShield>
-    interface;
+const Components<Button, Control, Image, Label, Layout, ScrollList, TextField, Toggle, TouchShield> interface;
 }

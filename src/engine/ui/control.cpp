@@ -1,18 +1,12 @@
 #include "engine/ui/control.h"
 
 #include "engine/scene/schema.h"
-#include "engine/ui/group.h"
 
 void Control::Describe(Schema<Control>& schema) {
     schema.Field("interactable", &Control::interactable)
         .Field("keys", &Control::keys)
         .Field("slides", &Control::slides)
         .Shown("held", &Control::IsHeld);
-}
-
-bool Control::IsUsable() const {
-    return IsLive() && interactable && Group::AllAround(Object(), &Group::interactable) &&
-           Group::AllAround(Object(), &Group::blocksTouches);
 }
 
 Vec2 Control::Centre() const { return Object().WorldTransform().Apply(Object().LocalRect().Centre()); }

@@ -27,8 +27,7 @@ public:
     static void Describe(Schema<Control>& schema);
 
     bool IsHeld() const { return holders > 0; }
-    // Live, interactable, and in no Group that forbids it.
-    bool IsUsable() const;
+    bool IsUsable() const { return IsLive() && interactable; }
     Vec2 Centre() const;
     // A place of a pointer, in the object's own coordinates.
     Vec2 ToLocal(Vec2 position) const;

@@ -5,21 +5,10 @@
 
 namespace {
 
-using Fill = Image::Fill;
-
-Rect FilledShare(Fill fill, float amount) {
-    switch (fill) {
-        case Fill::Left: return {{1 - amount, 0}, {1, 1}};
-        case Fill::Up: return {{0, 0}, {1, amount}};
-        case Fill::Down: return {{0, 1 - amount}, {1, 1}};
-        default: return {{0, 0}, {amount, 1}};
-    }
-}
-
 // The middle of the unit square, then its edge from the top, with every corner on the way.
-std::vector<Vec2> FilledSector(Fill fill, float amount) {
-    const auto onEdge = [fill](float degrees) {
-        const Vec2 ray = Rotated({0, 1}, fill == Fill::Clockwise ? -degrees : degrees);
+std::vector<Vec2> FilledSector(float amount) {
+    const auto onEdge = [](float degrees) {
+        const Vec2 ray = Rotated({0, 1}, -degrees);
         return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
     };
     std::vector<Vec2> points{Vec2(0.5f), onEdge(0)};
@@ -31,7 +20,7 @@ std::vector<Vec2> FilledSector(Fill fill, float amount) {
 }  // namespace
 
 void Read(const Data& data, Image::Fill& fill) {
-    fill = Fill(ReadChoice(data, {"Right", "Left", "Up", "Down", "Clockwise", "CounterClockwise"}));
+    fill = Image::Fill(ReadChoice(data, {"Right", "Clockwise"}));
 }
 
 void Image::Describe(Schema<Image>& schema) {
@@ -60,10 +49,9 @@ void Image::Draw(Painter& painter) {
 
     const Rect area = AreaFor(shown);
     if (!painter.Shows(area)) return;
-    if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise))
-        return painter.Fan(shown, area, FilledSector(fill, amount), color);
+    if (amount < 1 && fill == Fill::Clockwise) return painter.Fan(shown, area, FilledSector(amount), color);
 
-    const Rect share = FilledShare(fill, amount);
+    const Rect share{{0, 0}, {amount, 1}};
     // A sliced bar shortens, and so keeps its rounded end.
     if (shown.IsSliced()) return painter.Slice(shown, {area.At(share.min), area.At(share.max)}, color);
     painter.Portion(shown, area, share, color);

@@ -8,8 +8,8 @@
 // drawn.
 class Image : public Drawable {
 public:
-    // The way in which the picture grows with `fillAmount`. The round ones set out from the top.
-    enum class Fill { Right, Left, Up, Down, Clockwise, CounterClockwise };
+    // The way in which the picture grows with `fillAmount`. The round one sets out from the top.
+    enum class Fill { Right, Clockwise };
 
     Sprite sprite;
     Sprite standIn;  // shown in its place while set

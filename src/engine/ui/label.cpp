@@ -11,8 +11,7 @@ void Label::Describe(Schema<Label>& schema) {
         .Field("outlineColor", &Label::outlineColor)
         .Field("align", &Label::SetAlignment)
         .Field("wrap", &Label::SetWrap)
-        .Field("markup", &Label::SetMarkup)
-        .Field("lineSpacing", &Label::SetLineSpacing);
+        .Field("markup", &Label::SetMarkup);
 }
 
 void Label::SetAlignment(const Data& point) { style.align = ReadPointOfRectangle(point); }

@@ -34,7 +34,6 @@ private:
     void SetOutline(float width) { style.outline = width; }
     void SetWrap(bool on) { style.wrap = on; }
     void SetMarkup(bool on) { style.markup = on; }
-    void SetLineSpacing(float factor) { style.lineSpacing = factor; }
     void SetAlignment(const Data& point);
 
     Setting laidOut;

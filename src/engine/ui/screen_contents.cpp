@@ -7,7 +7,6 @@
 #include "engine/render/stacking.h"
 #include "engine/scene/find.h"
 #include "engine/ui/control.h"
-#include "engine/ui/group.h"
 #include "engine/ui/label.h"
 
 namespace {
@@ -18,9 +17,7 @@ using Pile = std::vector<Stacked>;
 Pile ControlsBackToFront() {
     Pile pile = BackToFront(IsA<Control>, Among::DisabledToo);
     std::erase_if(pile, [](const Stacked& each) {
-        const SceneObject& object = each.component->Object();
-        return !each.inCanvas || object.WorldTransform().Determinant() == 0 ||
-               !Group::AllAround(object, &Group::blocksTouches);
+        return !each.inCanvas || each.component->Object().WorldTransform().Determinant() == 0;
     });
     return pile;
 }

@@ -45,11 +45,9 @@ void TouchRouter::Frame() {
     RouteWheel();
 }
 
-Vec2 TouchRouter::LastPixel() const { return lastPixel.value_or(Screen::ToPixel({})); }
-
 void TouchRouter::Route(const Touch& touch) {
-    lastPixel = touch.pixel;
     const Vec2 position = Screen::ToLayout(touch.pixel);
+    lastPosition = position;
     if (const auto hold = std::ranges::find(holds, touch.finger, &Hold::finger); hold != holds.end()) {
         if (touch.phase != Touch::Phase::Down) Move(*hold, position);
         if (touch.phase == Touch::Phase::Move) return;
@@ -90,7 +88,7 @@ void TouchRouter::RouteKeys() {
 
 void TouchRouter::RouteWheel() const {
     if (Input::Wheel() == 0) return;
-    const SceneObject* under = ScreenContents::TouchedAt(Screen::ToLayout(LastPixel()));
+    const SceneObject* under = ScreenContents::TouchedAt(lastPosition);
     if (Control* scroller = ScrollerAround(under)) scroller->OnWheel(Input::Wheel());
 }
 

@@ -8,8 +8,6 @@ struct Touch;
 class TouchRouter {
 public:
     void Frame();
-    // Where the mouse or a finger was last, in pixels from the screen's top left corner.
-    Vec2 LastPixel() const;
 
 private:
     // A finger or a key that is down, and the controls of the one object that it holds.
@@ -29,5 +27,6 @@ private:
     static void Release(Hold& hold, bool lifted);
 
     std::vector<Hold> holds;
-    std::optional<Vec2> lastPixel;
+    // Where the mouse or a finger was last.
+    Vec2 lastPosition{};
 };

@@ -15,7 +15,8 @@ private:
     Vec2 sway{};
     float rock = 0;
     Seconds period = 3s;
-    // A second. What drifts out of the widest screen comes back in on the other side.
+    // In degrees and in pixels a second. What drifts out of the widest screen comes back in on the other
+    // side.
     float spin = 0;
     float drift = 0;
 

@@ -62,6 +62,7 @@ void DialogBossSpirit::ButtonBuyTicket() {
     Audio::Play("Purchase");
     ButtonGold::UpdateAll();
     ShowTickets();
+    if (outOfTicketPopup->IsOpen()) outOfTicketPopup->ExitDialog();
 }
 
 void DialogBossSpirit::ShowPopupPlay(int golem) {

@@ -20,6 +20,7 @@ using UtilsLocal::Cn;
 namespace {
 constexpr auto effectBeat = 1s;
 constexpr auto emphasisTime = 0.5s;
+constexpr auto doubleTapTime = 0.5s;
 constexpr float emphasisScale = 1.3f;
 }  // namespace
 
@@ -163,7 +164,11 @@ void DialogUpdatetHero::OnClickBuyHero() {
     AnalyticsManager::GoldUseInWhere("buy_hero", std::to_string(heroId));
     Audio::Play("Unlock");
     onCelebrate();
+    effect = Run(PauseAfterPurchase());
 }
+
+// The upgrade button has taken the buy button's place, and a double tap is not meant for it.
+Routine DialogUpdatetHero::PauseAfterPurchase() { co_await Wait(doubleTapTime); }
 
 void DialogUpdatetHero::Spend(int gold) {
     Cn->MyItem.Gold -= gold;

@@ -32,6 +32,7 @@ private:
     void ShowOffer();
     void Spend(int gold);
     Routine UpgradeEffect();
+    Routine PauseAfterPurchase();
     void Emphasise(const Label& label);
 
     Ref<Image> HeroImage, skillImage;

@@ -13,7 +13,6 @@
 #include "kit/map/map_progress.h"
 #include "level/flow/game_manager_custom.h"
 #include "level/pickups/power_ups.h"
-#include "meta/counters/counters.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/dialog_tutorials_arena.h"
 
@@ -57,8 +56,7 @@ void WorldMapManager::Describe(Schema<WorldMapManager>& schema) {
     schema.Field("listLevelhard", &WorldMapManager::listLevelhard)
         .Required("DraggableMap", &WorldMapManager::DraggableMap)
         .Required("buttonArenaTicket", &WorldMapManager::buttonArenaTicket)
-        .Required("buttonGold", &WorldMapManager::buttonGold)
-        .Field("boosterChecks", &WorldMapManager::boosterChecks);
+        .Required("boosterChecks", &WorldMapManager::boosterChecks);
 }
 
 bool WorldMapManager::IsHard(int level) const { return std::ranges::count(listLevelhard, level) > 0; }
@@ -91,8 +89,7 @@ void WorldMapManager::OnStart() {
     GameManagerCustom::numberDeadByBoss = 0;
     ItemPlayerFly::isHit = MargnetItem::isHit = ShieldItem::isCollectShield = false;
 
-    const DialogBossSpirit* golems = DialogBossSpirit::Existing();
-    if (golems && DialogBossSpirit::isLoadBossChallengeMode) ShowDialogOf(*golems);
+    if (DialogBossSpirit::isLoadBossChallengeMode) ShowDialogOf(DialogBossSpirit::Instance());
     Run(DialogTutorialsArena::Instance().ShowTutorials());
     boosterChecks();
 

@@ -3,7 +3,6 @@
 #include "core/dialogs/open_dialogs.h"
 #include "engine/scene/action.h"
 
-class ButtonGold;
 class ScrollList;
 enum class MapDrag;
 
@@ -17,8 +16,6 @@ public:
     static inline auto& listDialog = OpenDialogs::backKeyList;
     // A level was won, and the map has yet to offer the next.
     static inline bool& isWin = GameWide(false);
-
-    Ref<ButtonGold> buttonGold;
 
     static void Describe(Schema<WorldMapManager>& schema);
 

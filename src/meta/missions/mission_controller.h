@@ -18,7 +18,7 @@ public:
 
     // Without a controller these two count nothing.
     static void UpdateMission(NameMission kind);
-    // Call it after gold was taken.
+    // For a payment in gold. It counts only while the stored gold is 50 or more.
     static void UpdateMissionGold();
 
     void UpdateNoti();

@@ -27,16 +27,12 @@ void ButtonEvent::Describe(Schema<ButtonEvent>& schema) {
 void ButtonEvent::OnClickDailyMission() {
     if (Settings::GetInt(UtilsLocal::LEVELLAST) <= ButtonMisssion::levelToWin)
         return Toast::ShowText(Numbered("Completed Level ", ButtonMisssion::levelToWin));
-    if (dailyMissions) dailyMissions->ShowDialog();
+    dailyMissions->ShowDialog();
 }
 
-void ButtonEvent::OnClickRanking() {
-    if (ranking) ranking->ShowDialog();
-}
+void ButtonEvent::OnClickRanking() { ranking->ShowDialog(); }
 
-void ButtonEvent::OnClickHero() {
-    if (heroes) heroes->ShowDialog();
-}
+void ButtonEvent::OnClickHero() { heroes->ShowDialog(); }
 
 void ButtonEvent::OnClickUpdateRank() {
     UtilsLocal::Cn->MyItem.PointArena = testPoints;

@@ -4,7 +4,7 @@
 
 class DialogManager;
 
-// The world map's buttons to the daily missions, the season ranking and the heroes.
+// The buttons to the daily missions, the season ranking and the heroes. A scene names those that it has.
 class ButtonEvent : public Component {
 public:
     static void Describe(Schema<ButtonEvent>& schema);

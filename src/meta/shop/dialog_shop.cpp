@@ -11,6 +11,7 @@
 namespace {
 constexpr auto toggleDelay = 0.2s;
 constexpr auto scrollTime = 0.5s;
+constexpr float goldPopScale = 1.5f;
 }  // namespace
 
 void DialogShop::Describe(Schema<DialogShop>& schema) {
@@ -55,7 +56,7 @@ void DialogShop::UpdateCoin() {
     if (Scenes::BuildIndex() == UtilsLocal::worldMapBuildIndex) buttonGold->UpdateCoins();
 }
 
-void DialogShop::ShowEffect() { buttonGold->ShowEffect(); }
+void DialogShop::ShowEffect() { buttonGold->Pop(goldPopScale); }
 
 void DialogShop::ButtonX() { ClickDupDialogFix::isClick = false; }
 

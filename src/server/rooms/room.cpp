@@ -38,8 +38,11 @@ Room::Seat& Room::SeatOf(Peer peer) { return *std::ranges::find(seats, peer, &Se
 std::string Room::Admit(Peer peer, uint32_t search) {
     const int actor = ++lastActor;
     Announce(actor, 0, wire::PlayerEntered{});
-    seats.push_back(
-        {.player = {actor}, .token = wire::RandomToken(), .peer = peer, .lastEventSent = lastEvent, .lastEventHandled = lastEvent});
+    seats.push_back({.player = {actor},
+                     .token = wire::RandomToken(),
+                     .peer = peer,
+                     .lastEventSent = lastEvent,
+                     .lastEventHandled = lastEvent});
 
     wire::Joined joined{search, actor, seats.back().token, createdAt, lastEvent, options.properties};
     for (const Seat& seat : seats) joined.players.push_back(seat.player);
@@ -94,7 +97,8 @@ bool Room::Take(Seat& seat, wire::Write write) {
 }
 
 void Room::AskForMissedWrites(Seat& seat) {
-    if (!std::exchange(seat.hasGap, true)) host.Send(*seat.peer, wire::Encode(wire::Reply(wire::Missed{seat.lastWrite})));
+    if (!std::exchange(seat.hasGap, true))
+        host.Send(*seat.peer, wire::Encode(wire::Reply(wire::Missed{seat.lastWrite})));
 }
 
 bool Room::Apply(const wire::Change& change) {

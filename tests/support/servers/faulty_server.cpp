@@ -94,7 +94,8 @@ LossyLine::LossyLine(int relayPort) {
         char bytes[4096];
         while (!stop.stop_requested()) {
             if (!line.Ready(POLLIN)) continue;
-            const ssize_t size = recvfrom(line.handle, bytes, sizeof bytes, 0, sender.Pointer(), &sender.size);
+            const ssize_t size =
+                recvfrom(line.handle, bytes, sizeof bytes, 0, sender.Pointer(), &sender.size);
             if (size < 0 || isDown) continue;
             const bool fromRelay = sender.sin_port == relay.sin_port;
             if (!fromRelay) device = sender;
