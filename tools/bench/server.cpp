@@ -30,6 +30,7 @@ constexpr int crowds = 4;
 constexpr int writesASecond = 20;
 constexpr int relaySeconds = 10;
 constexpr int longestWaitSeconds = 5;
+constexpr auto listeningPause = 250us;
 constexpr int writesEach = writesASecond * relaySeconds;
 constexpr int scoreCount = 100'000;
 constexpr int topQueries = 50;
@@ -76,8 +77,12 @@ public:
         }
     }
 
+    // By looking now and then: a thread that waited on its socket would be woken at the relay's expense, as
+    // no device on another machine is. The pause counts towards the latency.
     void Listen() {
-        for (auto arrival = host.Await(1ms); arrival; arrival = host.Next()) {
+        host.Flush();
+        std::this_thread::sleep_for(listeningPause);
+        for (auto arrival = host.Await(0ms); arrival; arrival = host.Next()) {
             connected += arrival->kind == PacketHost::Arrival::Kind::Connected;
             if (const auto reply = wire::Decode<wire::Reply>(arrival->packet)) {
                 std::visit([&](const auto& message) { Hear(arrival->peer, message); }, *reply);
