@@ -92,8 +92,8 @@ TEST(Inspection, FindsAWellTooDeepToLeaveButNotARoomThatNobodyCanEnter) {
                            std::string(23, '#'));
     };
     auto game = Launch();
-    EXPECT_THAT(FindDeadEnds(game.InRoom(room(7)).Hero()), testing::IsEmpty());
-    EXPECT_THAT(FindDeadEnds(game.InRoom(room(12)).Hero()), testing::SizeIs(1));
+    EXPECT_THAT(FindDeadEnds(game.InRoom(room(7))), testing::IsEmpty());
+    EXPECT_THAT(FindDeadEnds(game.InRoom(room(12))), testing::SizeIs(1));
 }
 
 }  // namespace

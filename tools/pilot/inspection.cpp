@@ -51,12 +51,18 @@ std::vector<Fault> FindThingsInTerrain() {
     return faults;
 }
 
-std::vector<Fault> FindDeadEnds(const Character& hero) {
+std::vector<Fault> FindDeadEnds(Game& game) {
+    Character& hero = game.Hero();
+    // The way on may be one of the things that the ivy hides.
+    for (MagicDoorIn* room : FindAll<MagicDoorIn>()) room->OnTriggerEnter(hero.Get<BoxCollider>());
+    game.Frames(1);
+
     const Course course = SurveyCourse();
     const auto goal = std::ranges::find(course.zones, Zone::Kind::Exit, &Zone::kind);
     if (goal == course.zones.end()) return {{"there is no goal", hero.Position()}};
     const Chart chart(course, DoubleOf(hero).motion.size);
     const DistanceMap toGoal(chart, course, {Errand::Kind::Leave, goal->track});
+    if (toGoal.From(hero.Position()) >= DistanceMap::unreachable) return {{"no way leads on", hero.Position()}};
 
     std::vector<Fault> faults;
     Chart::Cell sameFloor{-1};

@@ -12,7 +12,7 @@ struct Fault {
 
 // In a level that has just been loaded.
 std::vector<Fault> FindThingsInTerrain();
-// Floors that the hero can get to from where he is, and not on to the goal from.
-std::vector<Fault> FindDeadEnds(const Character& hero);
+// Floors that the hero can get to from where he is, and not on to the goal from. Opens the hidden rooms.
+std::vector<Fault> FindDeadEnds(Game& game);
 // Stands the hero at each checkpoint in turn, as a revive would. The level must be loaded anew afterwards.
 std::vector<Fault> FindUnsafeCheckpoints(Game& game);

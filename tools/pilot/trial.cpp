@@ -6,11 +6,9 @@
 #include <map>
 #include <regex>
 
-#include "app/application.h"
 #include "core/data/keys.h"
 #include "kit/level/game_manager.h"
 #include "level/layout/level_builder.h"
-#include "level/layout/level_library.h"
 #include "level/pickups/collectibles.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "pilot/inspection.h"
@@ -66,10 +64,10 @@ void NoteLeft(std::vector<Fault>& faults, const std::string& what) {
     }
 }
 
-// A story boss is met with the upgrades that a thrifty player has by then. The golems get none.
+// The golems are fought without upgrades.
 void PrepareForBoss(Game& game) {
     if (currentPlayMode != PlayMode::PlayNormal) return;
-    const int heroLevel = 1 + GameManager::Instance().currentLevel / levelsPerUpgrade;
+    const int heroLevel = HeroLevelAtBoss(GameManager::Instance().currentLevel);
     game.Set(UtilsLocal::TBL_HERO_USE, fmt::format("1|{}|1#", heroLevel)).Relaunch();
 }
 
@@ -78,7 +76,7 @@ Trial Try(const std::string& scene, const TrialOptions& options) {
     Enter(game, scene);
     const bool isOrdinary = IsOrdinaryLevel();
     std::vector<Fault> faults = FindThingsInTerrain();
-    if (isOrdinary) std::ranges::copy(FindDeadEnds(game.Hero()), std::back_inserter(faults));
+    if (isOrdinary) std::ranges::copy(FindDeadEnds(game), std::back_inserter(faults));
     if (isOrdinary) std::ranges::copy(FindUnsafeCheckpoints(game), std::back_inserter(faults));
     if (!isOrdinary) PrepareForBoss(game);
 
@@ -103,16 +101,12 @@ Trial Try(const std::string& scene, const TrialOptions& options) {
 }  // namespace
 
 std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges) {
-    const std::vector<std::string> drawn =
-        LevelLibrary(Installation::Find().resources / "levels").LevelNames();
     std::vector<std::string> scenes;
-    for (const std::string& range : ranges) {
-        std::ranges::copy_if(ScenesInRange(range), std::back_inserter(scenes), [&](const std::string& scene) {
-            return scene.starts_with(golem) || std::ranges::count(drawn, scene) > 0;
-        });
-    }
+    for (const std::string& range : ranges) std::ranges::copy(ScenesInRange(range), std::back_inserter(scenes));
     return scenes;
 }
+
+int HeroLevelAtBoss(int storyLevel) { return 1 + storyLevel / levelsPerUpgrade; }
 
 Trial RunTrial(const std::string& scene, const TrialOptions& options) {
     try {

@@ -19,5 +19,8 @@ struct Trial {
 // called "Golem 1" to "Golem 3".
 std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges);
 
+// The level of the first hero with which the pilot meets that boss: what a thrifty player has by then.
+int HeroLevelAtBoss(int storyLevel);
+
 // Inspects the level in a game of its own, and has the pilot play it as the first hero.
 Trial RunTrial(const std::string& scene, const TrialOptions& options);

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <set>
 
+#include "base/text.h"
+#include "core/data/connect_data.h"
 #include "engine/device/device.h"
 #include "level/layout/level_library.h"
+#include "pilot/trial.h"
 #include "support/game.h"
 
 namespace {
 
 constexpr int lastLevel = 175;
 constexpr int levelsPerArea = 20;
+constexpr int goldPerCoin = 10;
 constexpr std::array areas{"Forest", "Desert", "Snow",      "Sky",    "Waterfalls",
                            "Swamp",  "Castle", "NightWood", "Volcano"};
 
@@ -17,11 +22,8 @@ constexpr std::array areas{"Forest", "Desert", "Snow",      "Sky",    "Waterfall
 class StoryLevels : public testing::Test {
 protected:
     StoryLevels() {
-        const auto names = library.LevelNames();
         for (int number = 1; number < lastLevel; ++number) {
-            const std::string name = "Level " + std::to_string(number);
-            if (number % levelsPerArea != 0 && std::ranges::count(names, name))
-                levels[number] = library.Level(name);
+            if (number % levelsPerArea != 0) levels[number] = library.Level("Level " + std::to_string(number));
         }
     }
 
@@ -29,6 +31,23 @@ protected:
         std::set<std::string> names;
         for (const PlacedSection& section : level.sections) names.insert(section.name);
         return names;
+    }
+
+    // The first level that places that template, or 0.
+    int FirstWith(std::string_view templateName) const {
+        for (const auto& [number, level] : levels) {
+            if (std::ranges::count(level.things, templateName, &PlacedThing::templateName) > 0) return number;
+        }
+        return 0;
+    }
+
+    int GoldLyingBefore(int firstUnplayed) const {
+        int coins = 0;
+        for (const auto& [number, level] : levels) {
+            if (number < firstUnplayed)
+                coins += int(std::ranges::count(level.things, "Pickups/Coin", &PlacedThing::templateName));
+        }
+        return coins * goldPerCoin;
     }
 
     Game game = Launch();
@@ -70,9 +89,66 @@ TEST_F(StoryLevels, NoSectionIsWornOutAndNoTwoLevelsAreAlike) {
                 << level.name << " and " << other->second.name;
         }
     }
+    EXPECT_GE(uses.size(), 240u);
     for (const auto& [name, count] : uses) EXPECT_LE(count, 8) << name;
     for (const std::string& name : library.SectionNames())
         EXPECT_TRUE(uses.contains(name) || name.starts_with("arena-")) << name << " is in no level";
+}
+
+TEST_F(StoryLevels, EverythingInTheLegendIsMet) {
+    const std::string legend = ReadFile(Device::ResourceFolder() / "levels/legend.txt").value();
+    const std::regex placeable(R"((Monsters|Traps|Platforms|Props|Pickups|Terrain)/\w+)");
+    for (std::sregex_iterator name(legend.begin(), legend.end(), placeable), end; name != end; ++name) {
+        if (name->str() != "Props/ChallengeBox") {
+            EXPECT_GT(FirstWith(name->str()), 0) << name->str() << " is in no level";
+        }
+    }
+}
+
+// Sections are shared between levels, so a novelty easily slips in before the level that teaches it.
+TEST_F(StoryLevels, EachAreaBringsInItsNoveltiesOneAtATime) {
+    const std::vector<std::vector<std::string_view>> noveltiesByArea{
+        {"Monsters/Beetle", "Terrain/Spikes", "Monsters/Squirrel", "Platforms/Moving", "Monsters/Tortoise",
+         "Platforms/Lift", "Monsters/Boar", "Monsters/PineWorm"},
+        {"Level/CheckpointTutorial", "Props/Spring", "Monsters/GunWorm", "Traps/FallingRock",
+         "Traps/RollingStone", "Traps/ChasingStone"},
+        {"Monsters/Owl", "Platforms/Blinking", "Props/JumpBox", "Pickups/Shield"},
+        {"Monsters/Thundercloud", "Pickups/Magnet", "Monsters/Drake", "Pickups/Fly"},
+        {"Platforms/SinkingBox", "Monsters/Spider", "Pickups/SlowMotion"},
+        {"Monsters/Frog", "Props/Portal", "Props/HiddenRoom"},
+        {"Monsters/Wizard", "Traps/Chandelier", "Traps/Pillar"},
+    };
+    for (int area = 0; area < std::ssize(noveltiesByArea); ++area) {
+        std::set<int> lessons;
+        for (const std::string_view novelty : noveltiesByArea[area]) {
+            const int first = FirstWith(novelty);
+            EXPECT_EQ(first / levelsPerArea, area) << novelty << " comes in level " << first;
+            EXPECT_TRUE(lessons.insert(first).second) << novelty << " shares level " << first;
+        }
+    }
+    EXPECT_EQ(FirstWith("Level/CheckpointTutorial"), 21);
+}
+
+TEST_F(StoryLevels, TheirGoldBuysASecondHeroAndEachBossesUpgradesButNotEverything) {
+    const ConnectData& data = *UtilsLocal::Cn;
+    const auto upgradesUpTo = [&](const CharacterDetail& hero, int heroLevel) {
+        int gold = 0;
+        for (int next = 2; next <= heroLevel; ++next) gold += data.GetSkillHero(hero.IdSkill, next).GoldUpdate;
+        return gold;
+    };
+    // The pilot takes more than this share without going out of its way for a coin.
+    const auto thriftyGoldBefore = [&](int level) { return GoldLyingBefore(level) / 2; };
+    const int secondHero = data.TblInfoHero[1].PriceGold;
+
+    EXPECT_LT(GoldLyingBefore(7), secondHero);
+    EXPECT_GE(thriftyGoldBefore(16), secondHero);
+    for (const int boss : {20, 40, 60, 80, 100, 120, 140, 160, 175}) {
+        EXPECT_GE(thriftyGoldBefore(boss), secondHero + upgradesUpTo(data.TblInfoHero[0], HeroLevelAtBoss(boss)))
+            << boss;
+    }
+    int everything = 0;
+    for (const CharacterDetail& hero : data.TblInfoHero) everything += hero.PriceGold + upgradesUpTo(hero, 10);
+    EXPECT_LT(GoldLyingBefore(lastLevel), everything);
 }
 
 TEST_F(StoryLevels, NothingIsStuckInTheGroundOrStandsOnAir) {
