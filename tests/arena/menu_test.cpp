@@ -62,7 +62,7 @@ TEST(ArenaTickets, FiveAtFirstAndTwoOnEachNewDay) {
 }
 
 TEST(ArenaTickets, WithoutOneTheSearchOffersThePacks) {
-    auto game = InArenaMenu({{"SetTicketArena", 1}, {"SumCoins", 150}});
+    auto game = InArenaMenu({{"SetTicketArena", 1}, {"SumCoins", 300}});
     EXPECT_TRUE(game.Tap("FindMatch").Run(1s).Shows<DialogBuyTicketArena>());
     game.Tap("Buy");
     EXPECT_EQ(std::pair(game.Stored<int>(tickets), game.Stored<int>("SumCoins")), std::pair(1, 0));

@@ -209,7 +209,7 @@ TEST_F(Ranking, ASeasonThatEndedWhileAwayPaysTheFinalPlaceOnce) {
     server.Restart(nextSeason);
     game->Relaunch().Load("MenuPVP", PlayMode::PVP);
     ASSERT_TRUE(Soon([&] { return game->The<DialogClaimRewardRank>().Get<DialogManager>().IsOpen(); }));
-    const std::vector paid{5 + 1200, 3 + 120, tickets + 7};
+    const std::vector paid{5 + 6000, 3 + 120, tickets + 7};
     Relaunch();
     EXPECT_EQ(Purse(), paid);
 
@@ -240,11 +240,11 @@ TEST_F(Ranking, ASeasonThatEndsOnScreenPaysOnceHoweverTheDialogCloses) {
 
     game->Press("Escape").Run(1s);
     EXPECT_TRUE(game->Reads("Time left: 5 days 12 hours"));
-    EXPECT_TRUE(game->Reads("2000")) << "the menu's gold counter";
+    EXPECT_TRUE(game->Reads("10000")) << "the menu's gold counter";
     EXPECT_EQ(MyRow(), "No rank, Player, 1000");
     game->Tap("Reload").Run(3s);
     EXPECT_FALSE(game->Shows<DialogClaimRewardRank>());
-    EXPECT_EQ(game->Stored<int>("SumCoins"), 2000);
+    EXPECT_EQ(game->Stored<int>("SumCoins"), 10000);
 }
 
 TEST_F(Ranking, ASeasonThatEndsOutOfFocusIsNoticed) {
@@ -257,7 +257,7 @@ TEST_F(Ranking, ASeasonThatEndsOutOfFocusIsNoticed) {
     ASSERT_TRUE(Soon([&] { return game->Shows<DialogClaimRewardRank>(); }));
     game->Run(0.6s).Tap(claim);
     EXPECT_FALSE(game->Shows<DialogManager>());
-    EXPECT_EQ(game->Stored<int>("SumCoins"), 2000);
+    EXPECT_EQ(game->Stored<int>("SumCoins"), 10000);
 }
 
 TEST(SeasonRewards, EachPlaceWinsTheRowThatNamesIt) {

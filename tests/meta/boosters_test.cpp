@@ -59,12 +59,12 @@ TEST(BoosterBar, OneBoosterIsChosenAtATimeAndTheMenuShowsWhich) {
 }
 
 TEST(BoosterShop, APackCostsItsPriceAndBecomesTheChoice) {
-    auto game = AtTheBar({{"LevelLast", 20}, {"SumCoins", 270}});
+    auto game = AtTheBar({{"LevelLast", 20}, {"SumCoins", 630}});
     game.Tap("Booster1").Tap("Booster4").Run(0.6s);
     EXPECT_TRUE(game.Reads("Buy Slow Potion"));
     EXPECT_EQ(Cn->MyItem.BoosterSelect, 0);
     game.Tap("BuyPack3");
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 270);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 630);
 
     game.TakeAnalytics();
     game.Tap("BuyPack2");
@@ -83,7 +83,7 @@ TEST(BoosterShop, TwoFingersAtOnceBuyOnePack) {
     const Vec2 small = game.FindButton("BuyPack1")->pixel, middle = game.FindButton("BuyPack2")->pixel;
     for (const auto phase : {Touch::Phase::Down, Touch::Phase::Up})
         game.Finger(0, phase, small).Finger(1, phase, middle).Frames(1);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 910);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 790);
     EXPECT_EQ(game.Stored<int>("NumBooster4"), 3);
 }
 

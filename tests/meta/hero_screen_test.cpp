@@ -53,16 +53,16 @@ TEST(HeroScreen, ListsTheSelectedTheOwnedAndThenThoseSoldForGold) {
 }
 
 TEST(HeroScreen, ABoughtHeroIsPaidOnceSelectedAndKept) {
-    auto game = OnHeroScreen({{"SumCoins", 1599}});
-    EXPECT_EQ(game.Tap("Hero3").Tap(buy).Stored<int>("SumCoins"), 1599);
+    auto game = OnHeroScreen({{"SumCoins", 7999}});
+    EXPECT_EQ(game.Tap("Hero3").Tap(buy).Stored<int>("SumCoins"), 7999);
 
     game.Tap("Hero2").Tap(buy).Frames(2);
     game.The<DialogUpdatetHero>().OnClickBuyHero();
-    EXPECT_TRUE(game.Reads("799"));
+    EXPECT_TRUE(game.Reads("2999"));
     EXPECT_THAT(TilesShowing("State"), Not(Contains("Hero1"))) << "two heroes are ticked";
 
     game.Relaunch();
-    EXPECT_EQ(std::tie(Cn->MyItem.Gold, Cn->MyItem.HeroSelect, Cn->Hero(2).IsUnlock), std::tuple(799, 2, 1));
+    EXPECT_EQ(std::tie(Cn->MyItem.Gold, Cn->MyItem.HeroSelect, Cn->Hero(2).IsUnlock), std::tuple(2999, 2, 1));
 }
 
 TEST(HeroScreen, ADoubleTapOnBuyPaysForNoUpgrade) {
@@ -89,7 +89,7 @@ TEST(HeroScreen, TheBadgeFollowsTheLastHeroOnSaleOrAnUpgradeOfTheArenaHero) {
 }
 
 TEST(HeroScreen, TheLastUpgradeReachesTheProfileAndEndsTheOffers) {
-    auto game = OnHeroScreen({{"TblHeroUserSave", "1|9|1#"}, {"MaterialUpdate", 150}, {"SumCoins", 5}});
+    auto game = OnHeroScreen({{"TblHeroUserSave", "1|9|1#"}, {"MaterialUpdate", 440}, {"SumCoins", 5}});
     game.Tap(upgrade);
     EXPECT_FALSE(game.FindButton(upgrade));
 
@@ -102,7 +102,7 @@ TEST(HeroScreen, TheLastUpgradeReachesTheProfileAndEndsTheOffers) {
 }
 
 TEST(HeroScreen, MissingMaterialCostsGoldIfThereIsEnough) {
-    for (const auto& [gold, goldLeft, materialLeft, level] : {std::tuple{59, 59, 4, 1}, {60, 0, 0, 2}}) {
+    for (const auto& [gold, goldLeft, materialLeft, level] : {std::tuple{274, 274, 4, 1}, {275, 0, 0, 2}}) {
         auto game = OnHeroScreen({{"MaterialUpdate", 4}, {"SumCoins", gold}});
         game.Tap(upgrade).Run(0.6s).Tap(payGold);
         EXPECT_EQ(game.Shows<DialogUpdateMoreHero>(), level == 1);
@@ -113,7 +113,7 @@ TEST(HeroScreen, MissingMaterialCostsGoldIfThereIsEnough) {
 }
 
 TEST(HeroScreen, ClosingDuringTheEffectLosesNothing) {
-    auto game = OnHeroScreen({{"MaterialUpdate", 30}});
+    auto game = OnHeroScreen({{"MaterialUpdate", 50}});
     game.Tap(upgrade).Tap("DialogManager.ExitDialog");
     EXPECT_EQ(Cn->MyItem.Hp, Cn->GetSkillHero(1, 2).Hp);
 

@@ -63,9 +63,9 @@ TEST(PrizeWheel, OpensAfterLevelTwelveWithTwoSpinsADay) {
 TEST(PrizeWheel, EachSegmentStopsAtThePointerAndPaysWhatTheTableSays) {
     auto game = AtWheel(1, 0, 175);
     const std::tuple<std::string, std::string, int> segments[] = {
-        {"Gold", "SumCoins", 130},           {"Tickets", "NumTicketArena", 3},
+        {"Gold", "SumCoins", 180},           {"Tickets", "NumTicketArena", 2},
         {"FirstBooster", "NumBooster2", 1},  {"OneMore", "FreeDoundSpin", 1},
-        {"MuchGold", "SumCoins", 450},       {"Quills", "MaterialUpdate", 21},
+        {"MuchGold", "SumCoins", 900},       {"Quills", "MaterialUpdate", 21},
         {"SecondBooster", "NumBooster7", 1}, {"ThirdBooster", "NumBooster8", 1}};
     for (int index = 0; const auto& [name, key, amount] : segments) {
         const int before = game.Stored<int>(key);
@@ -113,7 +113,7 @@ TEST(PrizeWheel, APaidSpinIsChargedOnceAndItsPrizeCannotBeLost) {
     game.Tap(claim);
 
     const int gold = game.Stored<int>("SumCoins");
-    EXPECT_EQ(Win(game, 4).Press("Escape").Run(0.6s).Stored<int>("SumCoins"), gold + 250);
+    EXPECT_EQ(Win(game, 4).Press("Escape").Run(0.6s).Stored<int>("SumCoins"), gold + 500);
     EXPECT_TRUE(game.Shows<DialogSpin>());
     EXPECT_FALSE(game.Press("Escape").Shows<DialogSpin>());
 }
@@ -122,7 +122,7 @@ TEST(PrizeWheel, QuittingBeforeTheClaimKeepsThePrize) {
     for (const Seconds played : {1s, 10s}) {
         auto game = AtWheel(1);
         game.The<PrizeWheel>().StartSpinning(4);
-        EXPECT_EQ(game.Run(played).Relaunch().Stored<int>("SumCoins"), 250) << played.count();
+        EXPECT_EQ(game.Run(played).Relaunch().Stored<int>("SumCoins"), 500) << played.count();
     }
 }
 
@@ -139,7 +139,7 @@ TEST(PrizeWheel, OnlyAWholeVideoDoublesThePrize) {
     auto game = Win(AtWheel(1), 0).Tap(claimTwice).Run(2s).Tap("AdCard.ButtonClose").Run(2s);
     EXPECT_EQ(game.Stored<int>("SumCoins"), 0);
     game.Tap(claimTwice).Run(5.1s).Tap("Done").Run(1s);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 100);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 200);
     EXPECT_FALSE(game.Shows<TabClaimRewarSpin>());
 }
 

@@ -62,7 +62,8 @@ std::vector<Fault> FindDeadEnds(Game& game) {
     if (goal == course.zones.end()) return {{"there is no goal", hero.Position()}};
     const Chart chart(course, DoubleOf(hero).motion.size);
     const DistanceMap toGoal(chart, course, {Errand::Kind::Leave, goal->track});
-    if (toGoal.From(hero.Position()) >= DistanceMap::unreachable) return {{"no way leads on", hero.Position()}};
+    if (toGoal.From(hero.Position()) >= DistanceMap::unreachable)
+        return {{"no way leads on", hero.Position()}};
 
     std::vector<Fault> faults;
     Chart::Cell sameFloor{-1};

@@ -102,7 +102,8 @@ Trial Try(const std::string& scene, const TrialOptions& options) {
 
 std::vector<std::string> ScenesIn(const std::vector<std::string>& ranges) {
     std::vector<std::string> scenes;
-    for (const std::string& range : ranges) std::ranges::copy(ScenesInRange(range), std::back_inserter(scenes));
+    for (const std::string& range : ranges)
+        std::ranges::copy(ScenesInRange(range), std::back_inserter(scenes));
     return scenes;
 }
 

@@ -88,7 +88,7 @@ TEST(LevelLibrary, MistakesNameTheirFileLineAndColumn) {
         const char* where;
         const char* problem;
     } mistakes[] = {
-        {"....\n..&.\n####", "test.txt:2:3", "not in the legend"},
+        {"....\n..;.\n####", "test.txt:2:3", "not in the legend"},
         {"sections: nowhere", "test.txt:1:11", "no section"},
         {"sections: flat+\nsection: flat\n###", "test.txt:1:15", "no spot"},
         {"area: Moon\n###", "test.txt:1:7", "no such area"},

@@ -23,7 +23,8 @@ class StoryLevels : public testing::Test {
 protected:
     StoryLevels() {
         for (int number = 1; number < lastLevel; ++number) {
-            if (number % levelsPerArea != 0) levels[number] = library.Level("Level " + std::to_string(number));
+            if (number % levelsPerArea != 0)
+                levels[number] = library.Level("Level " + std::to_string(number));
         }
     }
 
@@ -133,7 +134,8 @@ TEST_F(StoryLevels, TheirGoldBuysASecondHeroAndEachBossesUpgradesButNotEverythin
     const ConnectData& data = *UtilsLocal::Cn;
     const auto upgradesUpTo = [&](const CharacterDetail& hero, int heroLevel) {
         int gold = 0;
-        for (int next = 2; next <= heroLevel; ++next) gold += data.GetSkillHero(hero.IdSkill, next).GoldUpdate;
+        for (int next = 2; next <= heroLevel; ++next)
+            gold += data.GetSkillHero(hero.IdSkill, next).GoldUpdate;
         return gold;
     };
     // The pilot takes more than this share without going out of its way for a coin.
@@ -143,11 +145,13 @@ TEST_F(StoryLevels, TheirGoldBuysASecondHeroAndEachBossesUpgradesButNotEverythin
     EXPECT_LT(GoldLyingBefore(7), secondHero);
     EXPECT_GE(thriftyGoldBefore(16), secondHero);
     for (const int boss : {20, 40, 60, 80, 100, 120, 140, 160, 175}) {
-        EXPECT_GE(thriftyGoldBefore(boss), secondHero + upgradesUpTo(data.TblInfoHero[0], HeroLevelAtBoss(boss)))
+        EXPECT_GE(thriftyGoldBefore(boss),
+                  secondHero + upgradesUpTo(data.TblInfoHero[0], HeroLevelAtBoss(boss)))
             << boss;
     }
     int everything = 0;
-    for (const CharacterDetail& hero : data.TblInfoHero) everything += hero.PriceGold + upgradesUpTo(hero, 10);
+    for (const CharacterDetail& hero : data.TblInfoHero)
+        everything += hero.PriceGold + upgradesUpTo(hero, 10);
     EXPECT_LT(GoldLyingBefore(lastLevel), everything);
 }
 
