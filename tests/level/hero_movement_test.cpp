@@ -78,8 +78,11 @@ TEST(HeroMovement, JumpsUpThroughAOneWayPlatformAndDropsThroughItHoldingDown) {
 ...S....
 ########)");
     EXPECT_NEAR(Feet(game.Press("Space", 1s)), 2, 0.02);
-    game.Key("Down", true).Frames(1).Press("Space").Run(1s);
+    game.Key("Down", true).Frames(1).Press("Space").Key("Down", false).Run(1s);
     EXPECT_NEAR(Feet(game), 0, 0.02);
+
+    EXPECT_NEAR(Feet(game.Press("Space", 1s).Press("Down", 0.1s).Run(1s)), 2, 0.02) << "only brushed";
+    EXPECT_NEAR(Feet(game.Press("Down", 0.3s).Run(1s)), 0, 0.02) << "held, it needs no jump";
 }
 
 TEST(HeroMovement, RidesAMovingPlatformWithoutSlippingOrJitter) {

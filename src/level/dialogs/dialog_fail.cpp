@@ -24,6 +24,8 @@ void DialogFail::OnEnable() {
 }
 
 void DialogFail::ShowDialog() {
+    // A challenge's hero may still die after the time has run out.
+    if (Get<DialogManager>().IsOpen()) return;
     Audio::Play(starFX);
     ShowDialogOf(*this);
 }

@@ -9,6 +9,9 @@ namespace {
 
 // Stepping down is softer than this, and raises no dust.
 constexpr float hardLanding = 5;
+// Down alone drops through a ledge too, since a mouse cannot press jump as well. A thumb that only brushes
+// the button is gone sooner.
+constexpr auto dropHoldTime = 0.25s;
 
 }  // namespace
 
@@ -27,8 +30,13 @@ void CharacterJumpCustom::Describe(Schema<CharacterJumpCustom>& schema) {
 }
 
 void CharacterJumpCustom::HandleInput(const Controls& controls) {
-    if (controls.jumpPressed) JumpStart(controls.HoldsDown());
+    // A press lasts at least a frame, so a release in the same frame belongs to the jump before.
     if (controls.jumpReleased) JumpStop();
+    if (controls.jumpPressed) JumpStart(controls.HoldsDown());
+
+    const bool leansDown = controls.HoldsDown() && controller->motion.StandsStill() && CanAct();
+    downHeld = leansDown ? downHeld + Seconds(Time::Delta()) : 0s;
+    if (downHeld >= dropHoldTime) JumpDown();
 }
 
 void CharacterJumpCustom::JumpStart(bool holdingDown) {

@@ -31,4 +31,5 @@ private:
     Template landingEffect;
     Sound jumpSound, airJumpSound;
     float fallSpeed = 0;
+    Seconds downHeld{};
 };

@@ -7,6 +7,7 @@
 #include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
 #include "support/game.h"
+#include "level/flow/game_events.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     auto game = Returning({{"SumCoins", 1000}});
     EXPECT_TRUE(BreakBoth(InChallenge(game), 29.8s).Reads("Time out!"));
     EXPECT_TRUE(game.Run(2s).Reads("Level : 7"));
+    EXPECT_EQ(game.Die().Heard().TimesPlayed("Fail"), 1);
     EXPECT_FALSE(game.Shows<DialogVictoryChallgenge>());
 
     InChallenge(game).Press("X").Run(1s).Press("X").Die();
@@ -69,7 +71,7 @@ TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     EXPECT_FALSE(game.FindStored("LevelChallenge 7"));
 }
 
-TEST(TimeChallenge, AWinOverAPitStaysAWin) {
+TEST(TimeChallenge, AWinCountsOnceAndStandsEvenOverAPit) {
     auto game = Returning().InRoom(
         "times: 30 20 12 6\n"
         "..S....K........\n"
@@ -78,6 +80,9 @@ TEST(TimeChallenge, AWinOverAPitStaysAWin) {
     game.Press("X").Place({11, 6}).Run(8s);
     EXPECT_TRUE(game.Shows<DialogVictoryChallgenge>());
     EXPECT_FALSE(game.Shows<DialogFail>());
+
+    Raise(GameItemsEvent{ItemsType::BoxChallenge, -1});
+    EXPECT_EQ(std::ranges::count(game.TakeAnalytics(), "level_win_challenge", &online::AnalyticsEvent::name), 1);
 }
 
 TEST(TimeChallenge, TheHintTakesTwoUnhurriedPressesAndNeverComesBack) {

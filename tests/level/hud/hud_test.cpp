@@ -75,6 +75,13 @@ TEST(Controls, OneFingerRunsWhileAnotherJumps) {
     }
 }
 
+TEST(Controls, AJumpPressedAgainWithinAFrameHasItsFullHeight) {
+    auto game = Launch().InRoom();
+    const Vec2 button = PixelOf(game, "ButtonJump");
+    game.Finger(0, Down, button).Run(0.38s).Finger(0, Up, button).Finger(0, Down, button);
+    EXPECT_GT(game.Run(0.38s).Hero().Position().y, 6.8f);
+}
+
 TEST(Controls, TheLaterOfTwoHeldArrowsCounts) {
     auto game = Launch().InRoom();
     game.Key("Right", true).Frames(2).Key("A", true);

@@ -73,3 +73,9 @@ TEST(Scenery, EveryAreaFillsTheScreenInAnyShapeAndAtAnyHeight) {
         }
     }
 }
+
+TEST(LevelLoadResource, NamesTheChosenLevelsTemplateWhenThereIsNone) {
+    auto game = Launch({{"LevelSelect", 7}});
+    EXPECT_THAT([&] { game.LoadFixture(R"({"Content": {"LevelLoadResource": {}}})"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("LevelScene/Level7")));
+}
