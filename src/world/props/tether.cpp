@@ -7,7 +7,9 @@ void Tether::Describe(Schema<Tether>& schema) { schema.Needs<SpriteRenderer>(); 
 
 void Tether::OnLateFrame() {
     constexpr float upright = 90;
-    const Vec2 toHub = -Object().Parent()->LocalPosition();
+    const SceneObject* tethered = Object().Parent();
+    if (!tethered) return;
+    const Vec2 toHub = -tethered->LocalPosition();
     Object().SetLocalPosition(toHub / 2.f);
     Object().SetRotation(AngleOf(toHub) - upright);
     Get<SpriteRenderer>().size.y = glm::length(toHub);

@@ -6,8 +6,8 @@
 #include "level/challenge/challengen_menu.h"
 #include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
-#include "support/game.h"
 #include "level/flow/game_events.h"
+#include "support/game.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST(TimeChallenge, AWinCountsOnceAndStandsEvenOverAPit) {
     EXPECT_FALSE(game.Shows<DialogFail>());
 
     Raise(GameItemsEvent{ItemsType::BoxChallenge, -1});
-    EXPECT_EQ(std::ranges::count(game.TakeAnalytics(), "level_win_challenge", &online::AnalyticsEvent::name), 1);
+    EXPECT_EQ(std::ranges::count(game.TakeAnalytics(), "level_win_challenge", &online::AnalyticsEvent::name),
+              1);
 }
 
 TEST(TimeChallenge, TheHintTakesTwoUnhurriedPressesAndNeverComesBack) {
