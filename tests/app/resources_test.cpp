@@ -9,6 +9,16 @@
 
 namespace {
 
+TEST(Resources, EverySceneLoadsAndRuns) {
+    auto game = Launch();
+    const int errors = Log::ErrorCount();
+    for (int index = 1; index < Scenes::Count(); ++index) {
+        const std::string scene = Scenes::NameAt(index);
+        EXPECT_NO_THROW(game.Load(scene, PlayModeOf(scene)).Frames(5)) << scene;
+    }
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
 std::string AllScenesAndTemplates() {
     std::string text;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Device::ResourceFolder())) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "app/application.h"
+#include "base/folders.h"
 #include "base/text.h"
 #include "support/scratch_folder.h"
 
@@ -35,7 +36,7 @@ const Breakage breakages[] = {
 TEST(BrokenFiles, EachEndsTheRealProgramWithOneMessageThatNamesTheFileAndTheKey) {
     const Installation installation = Installation::Find();
     const ScratchFolder copy;
-    fs::copy(GAME_PROGRAM, copy.path / "quillbrook");
+    fs::copy(ProgramFolder() / "quillbrook", copy.path / "quillbrook");
     fs::copy(installation.resources, copy.path / "resources", fs::copy_options::recursive);
     fs::create_symlink(installation.baked, copy.path / "baked");
     const std::string command = fmt::format(

@@ -25,8 +25,8 @@ constexpr std::size_t movesRemembered = 25;
 constexpr int longestSearchForAWayOut = 600;  // in taps
 constexpr int longestPassingState = 8 * Time::framesPerSecond;
 
-constexpr const char* allKeys[] = {"Left", "Right", "Right", "Down", "Space",  "Space", "X",     "X",
-                                   "E",    "C",     "Q",     "P",    "Escape", "B",     "Return"};
+constexpr const char* allKeys[] = {"Left", "Right", "Right", "Down", "Space",  "Space", "X", "X",
+                                   "E",    "C",     "Q",     "P",    "Escape", "B",     "R", "Return"};
 
 }  // namespace
 

@@ -46,7 +46,7 @@ void BomItem::Describe(Schema<BomItem>& schema) {
 }
 
 void BomItem::Throw(TypeItemSkillPlayer kind, Vec2 target) {
-    const Transform& entry = Object().Parent()->WorldTransform();
+    const Transform& entry = Object().Child("..").WorldTransform();
     iconSkill->sprite = Sprite::Find(SpriteOf(kind));
     Audio::Play("Whoosh");
     Object().SetScale(1);

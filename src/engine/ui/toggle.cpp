@@ -39,7 +39,7 @@ void Toggle::Click() {
 
 void Toggle::SwitchOffRivals() {
     if (group.empty() || !Object().Parent()) return;
-    for (Toggle* other : Object().Parent()->AllInChildren<Toggle>()) {
+    for (Toggle* other : Object().Child("..").AllInChildren<Toggle>()) {
         if (other != this && other->group == group) other->SetOn(false);
     }
 }

@@ -10,7 +10,7 @@ constexpr float reach = 10;
 }  // namespace
 
 void DropShadow::OnLateFrame() {
-    const SceneObject& caster = *Object().Parent();
+    const SceneObject& caster = Object().Child("..");
     const auto floor = Physics::Raycast(caster.Position(), {0, -1}, reach, Layers::ground | Layers::oneWay);
     const bool falls =
         floor && floor->distance > 0 && !floor->collider->IsTrigger() && caster.Rotation() == 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <chrono>
 #include <string_view>
 
@@ -13,7 +15,9 @@ struct Benchmark {
 void Report(std::string_view what, double figure, std::string_view unit);
 // The mean and the 99th percentile of the frames that ran since they were last taken.
 void ReportFrames(std::string_view what, Game& game);
-double ResidentMegabytes();
+// A line of what the system knows of a process's memory: "VmRSS" is what it holds, "VmHWM" the most it has
+// held.
+double Megabytes(pid_t process, std::string_view line);
 
 double Milliseconds(auto work) {
     const auto start = std::chrono::steady_clock::now();

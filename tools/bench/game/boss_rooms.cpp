@@ -12,7 +12,7 @@ namespace {
 // Each room is given a minute to fill its pools, and the hero cannot be hurt.
 void MeasureBossRooms() {
     auto game = Launch();
-    for (const int level : {20, 40, 60, 80, 100, 120, 140, 160}) {
+    for (const int level : {20, 40, 60, 80, 100, 120, 140, 160, 175}) {
         game.InLevel(level).Hero().Get<Health>().invulnerable = true;
         const auto mostRoutinesInAMinute = [&] {
             int most = 0;
@@ -23,11 +23,11 @@ void MeasureBossRooms() {
             return most;
         };
         const int routinesBefore = mostRoutinesInAMinute();
-        const double memoryBefore = ResidentMegabytes();
+        const double memoryBefore = Megabytes(getpid(), "VmRSS");
         for (int minute = 1; minute < 10; ++minute) mostRoutinesInAMinute();
         const std::string what = fmt::format("ten minutes with the boss of level {}", level);
         Report(what + ": routines", mostRoutinesInAMinute() - routinesBefore, "more");
-        Report(what + ": memory", ResidentMegabytes() - memoryBefore, "MB more");
+        Report(what + ": memory", Megabytes(getpid(), "VmRSS") - memoryBefore, "MB more");
     }
 }
 

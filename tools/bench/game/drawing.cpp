@@ -1,23 +1,16 @@
 #include <fmt/format.h>
 
-#include <ctime>
-
-#include "base/log.h"
 #include "bench/game/benchmark.h"
+#include "bench/game/tour.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/window/main_loop.h"
 #include "engine/window/window.h"
-#include "kit/character/character.h"
-#include "kit/health/health.h"
-#include "level/layout/level_builder.h"
-#include "level/layout/level_library.h"
 #include "support/frame_statistics.h"
-#include "support/game.h"
+#include "support/virtual_screen.h"
 
 namespace {
-
-constexpr int framesAtEachStop = 10;
 
 // Takes batches and shows nothing.
 struct Nowhere : RenderTarget {
@@ -29,54 +22,76 @@ struct Nowhere : RenderTarget {
     void Show(glm::ivec2, Color, std::span<const Batch>) override {}
 };
 
-// Puts the hero down all along a level, and calls back in each frame.
-void Tour(Game& game, const std::string& level, const std::function<void()>& look) {
-    constexpr float stopsApart = 12;
-    game.Load(level).Hero().Get<Health>().invulnerable = true;
-    float lastStop = -stopsApart;
-    for (const PlacedThing* thing : LevelBuilder::Instance().Layout().Placed("SoX!")) {
-        if (thing->position.x < lastStop + stopsApart) continue;
-        lastStop = thing->position.x;
-        for (int frame = 0; frame < framesAtEachStop; ++frame) {
-            game.Place(thing->position + Vec2(0, 1)).Frames(1);
-            look();
-        }
-    }
-}
+struct TimedWindow : Window {
+    TimedWindow() : Window("Quillbrook", Screen::designSize) {}
 
-std::string FindBusiestLevel(Game& game) {
+    void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override {
+        times.push_back(float(Milliseconds([&] { Window::Show(size, background, batches); })));
+    }
+
+    std::vector<float> times;
+};
+
+std::string FindBusiestLevel(const Game& game) {
     Nowhere nowhere;
     Renderer renderer(nowhere);
     std::pair<int, std::string> busiest;
-    for (const std::string& level : LevelLibrary(Device::ResourceFolder() / "levels").LevelNames()) {
-        if (!level.starts_with("Level ")) continue;
-        Tour(game, level, [&] {
+    for (const std::string& level : StoryLevels()) {
+        for (Tour tour(game, level, 5); tour.GoOn();) {
             renderer.Draw();
             busiest = std::max(busiest, {renderer.DrawCalls(), level});
-        });
+        }
     }
     Report(fmt::format("most draw calls in any level ({})", busiest.second), busiest.first, "calls");
     return busiest.second;
 }
 
 void MeasureDrawing() {
-    auto game = Launch();
+    const auto game = Launch();
     const std::string level = FindBusiestLevel(game);
-    if (!std::getenv("DISPLAY"))
-        return Log::Warning("There is no display to measure a window on: try xvfb-run");
 
-    Window window("Quillbrook", Screen::Size());
-    Renderer renderer(window);
-    std::vector<float> times;
-    const std::clock_t start = std::clock();
-    Tour(game, level, [&] { times.push_back(float(Milliseconds([&] { renderer.Draw(); }))); });
-    const FrameStatistics frames(times);
-    Report("drawing that level in a window: mean frame", frames.mean, "ms");
-    Report("drawing that level in a window: 99th percentile", frames.p99, "ms");
-    Report("drawing that level in a window: processor time of all cores",
-           1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / frames.count, "ms a frame");
+    const VirtualScreen screen;
+    TimedWindow window;
+    Tour tour(game, level, 20);
+    const std::clock_t processorStart = std::clock();
+    const double time = Milliseconds([&] {
+        RunInWindow(window, [&] {
+            if (!tour.GoOn()) Device::Quit();
+        });
+    });
+    const double processorTime = 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+
+    const FrameStatistics frames(window.times);
+    Report("that level in the window, without a graphics card", 1000 * frames.count / time,
+           "frames a second");
+    Report("showing a frame: mean", frames.mean, "ms");
+    Report("showing a frame: 99th percentile", frames.p99, "ms");
+    Report("processor time of all cores", processorTime / frames.count, "ms a frame");
+}
+
+// The key goes down on the display just after a step, and the hero has to be seen running.
+void MeasureKeyPress() {
+    auto game = Launch().InRoom();
+    const VirtualScreen screen;
+    TimedWindow window;
+    screen.Do("mousemove 640 360");
+
+    constexpr int warmUp = Time::framesPerSecond;
+    const float start = game.Hero().Position().x;
+    int steps = 0;
+    std::size_t shownBefore = 0;
+    RunInWindow(window, [&] {
+        game.Frames(1);
+        if (game.Hero().Position().x > start || ++steps > 3 * warmUp) Device::Quit();
+        if (steps < warmUp || shownBefore > 0) return;
+        screen.Do("keydown Right");
+        shownBefore = window.times.size() + 1;
+    });
+    Report("from a key press to the hero's move on the screen", double(window.times.size() - shownBefore),
+           "frames");
 }
 
 const Benchmark drawing("drawing", MeasureDrawing);
+const Benchmark keyPress("key", MeasureKeyPress);
 
 }  // namespace
