@@ -42,6 +42,15 @@ TEST(Rig, MotionMeetsItsKeysAndNeverOvershoots) {
     for (float time = 0; time < 2; time += 0.01f) EXPECT_LE(poseAt(time).x, 100.001f);
 }
 
+TEST(Rig, BeatsRepeatEvenKeysButNotTimedOnes) {
+    const RigModel model =
+        Described(R"({"a": {}})", R"({"a": {"x": [0, 8, 0], "y": [[0, 0], [2, 6]]}}, "beats": 4)");
+    const auto poseAt = [&](float time) { return model.PoseAt(model.Clips()[0], time)[0]; };
+    EXPECT_FLOAT_EQ(poseAt(1.75f).x, 8);
+    EXPECT_FLOAT_EQ(poseAt(1).x, 0);
+    EXPECT_FLOAT_EQ(poseAt(1).y, 3);
+}
+
 TEST(Rig, AClipGoesOnToItsNextAtTheRigsSpeedUnlessPlayedOnce) {
     auto game = Launch().LoadFixture(R"({"Spring": {"Rig": {"model": "Spring", "speed": 0.5}}})");
     Rig& rig = game.The<Rig>();

@@ -4,12 +4,15 @@
 
 #include <fstream>
 
+#include "pilot/pilot.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
 
 constexpr int rate = 32000;
+constexpr auto victoryTime = 6s;
 const fs::path sources = SOURCE_FOLDER;
 const fs::path baked = fs::path(BUILD_FOLDER) / "baked/sound";
 
@@ -77,6 +80,51 @@ TEST_F(BakedSound, MusicIsLongEvenAndLoopsWithoutAGap) {
         std::ranges::rotate(samples, samples.end() - seam);
         EXPECT_GT(LoudnessRange(samples, rate / 10).min, -55) << "a gap";
         EXPECT_LT(std::abs(samples[seam] - samples[seam - 1]), 0.03) << "a click at the seam";
+    }
+}
+
+// Notes the sample at which each effect begins.
+struct Ear : Component {
+    void OnFrame() override {
+        for (auto& [effect, times] : timesPlayed) {
+            const int timesNow = output->TimesPlayed(effect);
+            if (std::exchange(times, timesNow) < timesNow) heard.emplace_back(effect, sample);
+        }
+        sample += rate / Time::framesPerSecond;
+    }
+
+    const SilentOutput* output = nullptr;
+    std::map<std::string, int> timesPlayed;
+    std::vector<std::pair<std::string, size_t>> heard;
+    size_t sample = 0;
+};
+
+TEST_F(BakedSound, InPlayTheMixNeitherClipsNorLeapsAboveTheMusic) {
+    std::map<std::string, std::vector<float>> effects;
+    for (const auto& recipe : fs::directory_iterator(sources / "resources/sound"))
+        effects[recipe.path().stem()] = Decode(baked / recipe.path().stem() += ".wav");
+
+    for (const int level : {1, 20, 33, 75, 100, 113, 140}) {
+        SCOPED_TRACE(level);
+        auto game = Launch({{"SumCoins", 450}}).InLevel(level);
+        const auto music = Decode(baked / "Music" / game.Heard().AudibleMusic() += ".ogg");
+        auto& ear = SceneObject::Create("Ear").Add<Ear>();
+        ear.output = &game.Heard();
+        for (const auto& [effect, samples] : effects)
+            ear.timesPlayed[effect] = ear.output->TimesPlayed(effect);
+        Fly(game, {.extraHealth = true});
+        game.Run(victoryTime);
+
+        std::vector<float> mix(ear.sample);
+        for (size_t at = 0; at < mix.size(); ++at) mix[at] = music[at % music.size()];
+        for (const auto& [effect, start] : ear.heard) {
+            const auto& samples = effects[effect];
+            for (size_t at = 0; at < samples.size() && start + at < mix.size(); ++at)
+                mix[start + at] += samples[at];
+        }
+        EXPECT_THAT(ear.heard, SizeIs(Gt(50)));
+        EXPECT_LT(Peak(mix), -0.5);
+        EXPECT_LT(LoudnessRange(mix, rate / 2).max, Loudness(music) + 14);
     }
 }
 

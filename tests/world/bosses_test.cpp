@@ -16,6 +16,7 @@
 #include "pilot/pilot.h"
 #include "support/game.h"
 #include "world/bosses/ai_boss_winter.h"
+#include "world/bosses/boss_base.h"
 #include "world/bosses/boss_challenge60.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/bosses/boss_level100.h"
@@ -153,6 +154,34 @@ TEST(Bosses, APlacementThatLacksWhatTheBossNeedsIsNamed) {
             Duel("Prickle", {26, 3}, R"({"AIBossDesert": {"bullet": null}})");
         },
         ThrowsMessage<DataError>(AllOf(HasSubstr("Prickle"), HasSubstr("bullet"))));
+    EXPECT_THAT(
+        [] {
+            Duel("Prickle", {26, 3}, R"({"AIBossDesert": {"bullet": "Bosses/Shots/Dart"}})");
+        },
+        ThrowsMessage<DataError>(AllOf(HasSubstr("AIBossDesert.bullet"), HasSubstr("has no RigidBody"))));
+}
+
+TEST(Bosses, ASwordsHitIsSeenWhereItStrikesAndHeard) {
+    Duel duel("Croaker", {20, 0});
+    duel.game.Press("X");
+    ASSERT_TRUE(duel.game.RunUntil([] { return FindObject("Hit") != nullptr; }, 1s));
+    const Vec2 place = FindObject("Hit")->Position();
+    EXPECT_NEAR(place.x, duel.boss->Get<Collider>().Bounds().min.x, 0.1f);
+    EXPECT_NEAR(place.y, heroPlace.y, 0.6f);
+    EXPECT_EQ(duel.game.Heard().TimesPlayed("BossHit"), 1);
+}
+
+TEST(BossBase, FallsWhenTheSceneSaysSoAndEndsTheLevelTwoSecondsLater) {
+    auto game = Launch().LoadFixture(R"({
+        "Giant": {"Rig": {"model": "Golem", "speed": 0}, "BossBase": {"winFX": "Victory"}}})");
+    const auto& referee = SceneObject::Create("Referee").Add<Referee>();
+    game.The<BossBase>().Dead();
+    game.Run(1.9s);
+    const Rig& figure = game.The<BossBase>().Get<Rig>();
+    EXPECT_TRUE(figure.Playing() == "Die" && figure.IsFinished());
+    EXPECT_EQ(referee.levelEnds, 0);
+    EXPECT_EQ(game.Run(0.2s).Heard().TimesPlayed("Victory"), 1);
+    EXPECT_EQ(referee.levelEnds, 1);
 }
 
 TEST(ForestBoss, WalksWarnsAndRollsLowFromWallToWall) {
@@ -243,6 +272,18 @@ TEST(FrogBoss, SpraysFourFrogsThenLeapsAndSpraysInTurnAndTheyBurstWithHim) {
     EXPECT_EQ(frogs(), 0);
 }
 
+TEST(FrogBoss, ASmallFrogThatIsBeatenHopsAgainInItsNextLife) {
+    Duel duel("Croaker", {30, 0});
+    duel.Until(3s);
+    const Ref<SceneObject> frog = *FindObject("Froglet");
+    frog->Get<Health>().Kill();
+    duel.Until(6s);
+    ASSERT_TRUE(frog->IsActive());
+    const float landing = frog->Position().x;
+    duel.Until(7.2s);
+    EXPECT_LT(frog->Position().x, landing - 5);
+}
+
 TEST(WinterBoss, SendsIceBothWaysFromEachLandingAndBlowsBubblesFromTheWall) {
     Duel duel("Golem", {11, 0});
     const auto ice = duel.Until(4s);
@@ -319,12 +360,14 @@ TEST(Knight, EverySevenSecondsThrowsAFanToTheLeftOrSendsAWave) {
 }
 
 TEST(BossChallenge, EachGolemIsStrongerCanBeBeatenAndOnlyRaisesTheRecord) {
+    std::set<std::string> figures;
     for (const int level : {1, 2, 3}) {
         auto game = Launch({{"LevelBossChallenge", 2}, {"SumCoins", 450}});
         DialogBossSpirit::bossChallenge = BossLevelChallenge(level);
         game.Load("BossChallenge", PlayMode::PlayBossChallenge);
         EXPECT_EQ(game.The<Boss>().Get<Health>().currentHealth, 15 * level);
         EXPECT_EQ(game.The<BossChallenge60>().numberMaterials, 10 * level);
+        EXPECT_TRUE(figures.insert(game.The<Boss>().Get<Rig>().Model().Name()).second);
         EXPECT_TRUE(Fly(game).won);
         EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), std::max(level, 2));
     }

@@ -15,6 +15,9 @@ constexpr int largestPage = 4096;
 // without seams.
 constexpr int border = 2;
 constexpr int columnWidth = 4;
+// In pixels. The game loads a page whole, so what is large is kept apart, and what is small shares a draw
+// call.
+constexpr int largeSprite = 130'000, largeSheet = 200'000;
 
 struct Spot {
     int x, y;
@@ -113,6 +116,24 @@ Data WritePage(std::vector<DrawnSprite>& sprites, const std::filesystem::path& f
                          {"sprites", Data::List(std::move(described))}});
 }
 
+int Pixels(const DrawnSprite& sprite) { return sprite.bitmap.width * sprite.bitmap.height; }
+
+// A large sprite stands alone, a large sheet's other sprites stay together, and the small sheets share.
+std::vector<std::vector<DrawnSprite>> GroupForPages(std::vector<DrawnSprite> sprites) {
+    std::map<std::string, int> sheetPixels;
+    for (const auto& sprite : sprites) {
+        if (Pixels(sprite) < largeSprite) sheetPixels[sprite.sheet] += Pixels(sprite);
+    }
+    std::vector<std::vector<DrawnSprite>> groups;
+    std::map<std::string, std::vector<DrawnSprite>> bySheet;
+    for (auto& sprite : sprites) {
+        const std::string sheet = sheetPixels[sprite.sheet] < largeSheet ? "" : sprite.sheet;
+        (Pixels(sprite) < largeSprite ? bySheet[sheet] : groups.emplace_back()).push_back(std::move(sprite));
+    }
+    for (auto& [sheet, group] : bySheet) groups.push_back(std::move(group));
+    return groups;
+}
+
 }  // namespace
 
 Data WritePages(std::vector<DrawnSprite> sprites, const std::filesystem::path& folder) {
@@ -121,8 +142,10 @@ Data WritePages(std::vector<DrawnSprite> sprites, const std::filesystem::path& f
     });
     std::filesystem::create_directories(folder);
     std::vector<Data> pages;
-    while (!sprites.empty())
-        pages.push_back(WritePage(sprites, folder / fmt::format("{}.page", pages.size())));
+    for (auto& group : GroupForPages(std::move(sprites))) {
+        while (!group.empty())
+            pages.push_back(WritePage(group, folder / fmt::format("{}.page", pages.size())));
+    }
     return Data::List(std::move(pages));
 }
 

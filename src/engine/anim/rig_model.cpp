@@ -54,7 +54,17 @@ Data LoadDescription(std::string_view name, int generation = 0) {
     return merged;
 }
 
-std::vector<Channel::Key> ReadKeys(const Data& data, float length) {
+// Each beat's last key is the first of the next.
+std::vector<Channel::Key> Repeated(std::span<const Channel::Key> keys, int beats, float length) {
+    std::vector<Channel::Key> all{keys.front()};
+    for (int beat = 0; beat < beats; ++beat) {
+        for (const auto& [time, value] : keys.subspan(1))
+            all.push_back({(beat * length + time) / beats, value});
+    }
+    return all;
+}
+
+std::vector<Channel::Key> ReadKeys(const Data& data, float length, int beats) {
     const auto& elements = data.Elements();
     if (elements.empty()) data.Fail("a channel needs a key");
     std::vector<Channel::Key> keys;
@@ -68,7 +78,7 @@ std::vector<Channel::Key> ReadKeys(const Data& data, float length) {
         }
     }
     if (!std::ranges::is_sorted(keys, {}, &Channel::Key::time)) data.Fail("the keys are out of order");
-    return keys;
+    return elements.front().IsList() ? keys : Repeated(keys, beats, length);
 }
 
 float SlopeBetween(const Channel::Key& from, const Channel::Key& to) {
@@ -172,9 +182,11 @@ RigClip RigModel::ReadClip(const Data& own, const Data& all) const {
     const Data* like = own.Find("like");
     Data data = like ? all[like->Text()] : own;
     if (like) data.Merge(own);
-    data.AllowOnly({"like", "length", "loop", "next", "keys"});
+    data.AllowOnly({"like", "length", "beats", "loop", "next", "keys"});
     RigClip clip{.name = own.Key(), .length = data["length"].Float()};
     if (clip.length <= 0) data["length"].Fail("must be above zero");
+    const int beats = data.Find("beats") ? data["beats"].Int() : 1;
+    if (beats < 1) data["beats"].Fail("must be above zero");
     if (const Data* loop = data.Find("loop")) clip.loop = loop->Flag();
     if (const Data* next = data.Find("next")) clip.next = next->Text();
     for (const Data& keyed : data["keys"].Members()) {
@@ -182,8 +194,8 @@ RigClip RigModel::ReadClip(const Data& own, const Data& all) const {
         const Data* linear = keyed.Find("linear");
         for (const auto& [channelName, value] : channelNames) {
             if (const Data* keys = keyed.Find(channelName))
-                clip.channels.push_back({BoneIndex(keyed.Key(), keyed), value, ReadKeys(*keys, clip.length),
-                                         linear && linear->Flag()});
+                clip.channels.push_back({BoneIndex(keyed.Key(), keyed), value,
+                                         ReadKeys(*keys, clip.length, beats), linear && linear->Flag()});
         }
     }
     return clip;

@@ -42,5 +42,7 @@ public:
     virtual ~RenderTarget() = default;
     // Its pixels are undefined until they are pasted.
     virtual std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) = 0;
+    // Frees what it still holds of the textures that have been destroyed.
+    virtual void LetGoOfTextures() {}
     virtual void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) = 0;
 };

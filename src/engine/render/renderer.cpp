@@ -33,6 +33,8 @@ void Renderer::RememberPlaces() {
 
 void Renderer::Draw(float progress) {
     const Transform world = Camera::WorldToPixels(), layout = Screen::LayoutToPixels();
+    // Loading the shared pages again costs less than holding two scenes' worth at once.
+    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex()) painter.Textures().Clear();
     painter.BeginFrame(Screen::Size());
     for (const Stacked& each : BackToFront(IsA<Drawable>)) {
         if (each.opacity <= 0) continue;
@@ -51,6 +53,4 @@ void Renderer::Draw(float progress) {
         drawable.Draw(painter);
     }
     painter.EndFrame(Camera::Main() ? Camera::Main()->background : Camera::usualBackground);
-    if (std::exchange(drawnScene, Scenes::BuildIndex()) != Scenes::BuildIndex())
-        painter.Textures().DropUnusedPages();
 }

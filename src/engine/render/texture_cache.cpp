@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long pixelBudget = 15'000'000;  // a level's pages fit
+constexpr long pixelBudget = 8'000'000;  // what any one screen shows fits
 constexpr int sheetSide = 1024;
 constexpr std::size_t mostLetterSheets = 3;
 constexpr float outlineStepsPerPixel = 4;
@@ -81,8 +81,10 @@ Glyph TextureCache::AddLetter(char32_t letter, int pixelsPerEm, float outlinePix
             (corner + across) / side};
 }
 
-void TextureCache::DropUnusedPages() {
-    std::erase_if(pages, [this](const auto& each) { return each.second.lastDrawn < frame - 1; });
+void TextureCache::Clear() {
+    pages.clear();
+    letters = {};
+    target.LetGoOfTextures();
 }
 
 void TextureCache::EndFrame() {

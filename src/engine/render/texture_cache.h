@@ -23,8 +23,8 @@ public:
     // A letter fine enough to be shown at that many pixels per em, grown by an outline in ems.
     const Glyph& Letter(char32_t letter, float shownSize, float outline);
 
-    // Those that the last frame did not draw.
-    void DropUnusedPages();
+    // Only between frames: batches point into them.
+    void Clear();
     void EndFrame();
 
 private:

@@ -4,8 +4,10 @@
 
 #include "engine/engine.h"
 #include "engine/scene/builder.h"
+#include "engine/scene/catalog.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template_library.h"
+#include "engine/scene/template_with.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ bool Template::Exists() const { return Library().Has(name); }
 void Read(const Data& data, Template& value) {
     value = data.Text();
     if (!value.Exists()) data.Fail(fmt::format("there is no template \"{}\"", value.name));
+}
+
+void ReadTemplateWith(const Data& data, Template& value, const std::type_info& component) {
+    Read(data, value);
+    const Data* carried = Library().Resolved(value.name).Find(NameOf(component));
+    if (!carried || carried->IsNull())
+        data.Fail(fmt::format("the template \"{}\" has no {}", value.name, NameOf(component)));
 }
 
 SceneObject& Spawn(const Template& original, const Placement& placement) {

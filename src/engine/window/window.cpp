@@ -127,6 +127,16 @@ std::unique_ptr<Texture> Window::MakeTexture(glm::ivec2 size) {
     return std::make_unique<SdlTexture>(native->renderer.get(), size);
 }
 
+// The driver keeps the last frame's textures until it has finished drawing something else.
+void Window::LetGoOfTextures() {
+    SDL_Renderer* renderer = native->renderer.get();
+    if (!renderer) return;
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderClear(renderer);
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {
     SDL_Renderer* renderer = native->renderer.get();
     if (!renderer) {

@@ -18,6 +18,7 @@ public:
     bool IsMinimised() const;
 
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
+    void LetGoOfTextures() override;
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
 
 private:

@@ -52,7 +52,7 @@ void Health::Damage(float damage, SceneObject* instigator, Seconds flickerDurati
         Audio::Play(hitSound);
     }
     Raise(DamageTakenEvent{*this, instigator, damage, previousHealth});
-    if (damage > 0) ShowEffect(damageEffect, Position());
+    if (damage > 0) ShowEffect(damageEffect, PlaceOfHit(instigator));
     if (damage > 0 && flickerOnHit) Flicker(flickerDuration);
 
     currentHealth = std::max(currentHealth, 0.f);

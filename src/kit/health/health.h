@@ -56,6 +56,7 @@ public:
 protected:
     // A hit has been subtracted; the health may be below 0 at this moment.
     virtual void OnHealthLost() {}
+    virtual Vec2 PlaceOfHit(const SceneObject*) const { return Position(); }
     virtual void OnDepleted() { Kill(); }
     virtual void ShowDeath();
 

@@ -13,7 +13,7 @@ private:
     bool RestartsInArena() const override { return false; }
     bool IsHeroInRange() const { return glm::distance(HeroPosition(), Position()) <= DistanceAttack; }
 
-    Template bullet;
+    TemplateWith<RigidBody> bullet;
     Ref<SceneObject> positionBullet, particleFire;
     float DistanceAttack = 0;
     Sound soundFly, soundBullet;

@@ -12,7 +12,7 @@ public:
 private:
     Routine Fight() override;
 
-    Template bullet;
+    TemplateWith<RigidBody> bullet;
     Ref<SceneObject> positionBullet;
     Sound stepFoot, Attack;
 };

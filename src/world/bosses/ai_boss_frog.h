@@ -12,7 +12,7 @@ private:
     Routine Spray();
     Routine Leap();
 
-    Template frogChild;
+    TemplateWith<RigidBody> frogChild;
     Ref<SceneObject> positionBullet;
     int countFrogChild = 3;
     Seconds timeDelaySpawnFrogChild = 2s;

@@ -17,7 +17,8 @@ private:
     Routine Burst(int bubbles);
     void Shoot();
 
-    Template bullet, skill1Left, skill1Right, landingEffect;
+    TemplateWith<Projectile> bullet, skill1Left, skill1Right;
+    Template landingEffect;
     Ref<SceneObject> positionBullet, posSkil1Left, posSkill1Right;
     float speedX = 5, speedY = 15;
     Sound soundBullet;

@@ -3,13 +3,11 @@
 #include "core/scenes/play_mode.h"
 #include "engine/anim/rig.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
 #include "kit/character/character_controller.h"
 #include "kit/character/horizontal_movement.h"
 #include "kit/effect.h"
-#include "kit/weapons/projectile.h"
 #include "level/flow/game_events.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/combat/damage_on_touch.h"
@@ -121,14 +119,14 @@ Routine Boss::WindUp(Seconds wait, std::string clip) {
     co_await Wait(windUpTime);
 }
 
-void Boss::FireVolley(const Template& bullet, Vec2 from, int shots, float speed) const {
+void Boss::FireVolley(const TemplateWith<RigidBody>& bullet, Vec2 from, int shots, float speed) const {
     for (int later = shots - 1; later >= 0; --later) {
         const Vec2 aim = HeroPosition() - Position() - Vec2(0, volleyGap * later);
         Pool::Spawn(bullet, from, AngleOf(aim)).Get<RigidBody>().velocity = Direction(aim) * speed;
     }
 }
 
-void Boss::Launch(const Template& projectile, Vec2 from, Vec2 direction) {
+void Boss::Launch(const TemplateWith<Projectile>& projectile, Vec2 from, Vec2 direction) {
     // Shots are drawn flying right. Those that go left are mirrored, so that they stay upright.
     const float side = direction.x < 0 ? -1 : 1;
     SceneObject& shot = Pool::Spawn(projectile, from, AngleOf(direction * side));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/singleton.h"
-#include "engine/scene/template.h"
+#include "engine/scene/template_with.h"
+#include "kit/weapons/projectile.h"
 
 class Rig;
 
@@ -47,8 +49,8 @@ protected:
     // Waits that long, and plays the clip for the last moments of it.
     Routine WindUp(Seconds wait, std::string clip = "WindUp");
     // The last shot goes straight at the hero, and each earlier one two units lower than the next.
-    void FireVolley(const Template& bullet, Vec2 from, int shots, float speed) const;
-    static void Launch(const Template& projectile, Vec2 from, Vec2 direction);
+    void FireVolley(const TemplateWith<RigidBody>& bullet, Vec2 from, int shots, float speed) const;
+    static void Launch(const TemplateWith<Projectile>& projectile, Vec2 from, Vec2 direction);
 
     void PlayDeath(std::string_view clip = "Die") const;
     void ComeToRest() const;

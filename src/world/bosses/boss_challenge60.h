@@ -2,20 +2,30 @@
 
 #include "engine/scene/singleton.h"
 
+class Data;
 struct LevelEvent;
 
-// Makes the golem beside it as strong as the chosen challenge, and records the win.
+// Gives the golem beside it the chosen challenge's looks and strength, and records the win.
 class BossChallenge60 : public Singleton<BossChallenge60> {
 public:
+    struct Look {
+        std::string title, model;
+        float size = 1;
+    };
+
     int level = 0;
     int numberMaterials = 0;  // what the win pays
 
     static void Describe(Schema<BossChallenge60>& schema);
 
-    void OnCreate() override { Listen(&BossChallenge60::OnLevelEvent); }
+    void OnCreate() override;
     void OnStart() override { SetHealthBoss(); }
 
 private:
     void SetHealthBoss();
     void OnLevelEvent(const LevelEvent& event);
+
+    std::vector<Look> looks;  // by level
 };
+
+void Read(const Data& data, BossChallenge60::Look& look);

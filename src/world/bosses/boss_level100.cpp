@@ -109,6 +109,7 @@ void BossLevel100::ResetPosition() {
     if (count++ > 0) return;
     StopRoutines();
     Run(Fight());
+    Figure().Play("Retreat");
 }
 
 void BossLevel100::Collapse() {

@@ -32,7 +32,7 @@ private:
     void Retrive();
     void Handle2Boss();
 
-    Template bullet;
+    TemplateWith<RigidBody> bullet;
     Ref<SceneObject> positionBullet, textDash, boss1, boss2;
     Sound Attack, soundDash;
     std::string nameFlying = "Flying", nameAttack = "Attack", nameDash = "Dash", nameDie = "Die";

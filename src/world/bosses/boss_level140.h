@@ -22,7 +22,7 @@ private:
     float ViewDistance = 10;
     Vec2 MoveOnSightRayOffset{};
     LayerMask MoveOnSightLayer;
-    Template bullet, skill1Left;
+    TemplateWith<Projectile> bullet, skill1Left;
     Ref<SceneObject> meleeAttack, positionBullet, posSkil1Left;
     Sound soundFan, soundSkill;
     bool isSkill = false;

@@ -24,19 +24,19 @@ void FrogJump::Describe(Schema<FrogJump>& schema) {
         .Field("isFrogChild", &FrogJump::isFrogChild);
 }
 
-void FrogJump::OnStart() {
+void FrogJump::OnEnable() {
     if (isFrogChild) Run(Hop());
 }
 
 Routine FrogJump::Hop() {
     while (!IsKingDead()) {
+        Get<Rig>().Play("Idle");
         co_await Wait(restTime);
         Get<Rig>().Play("Crouch");
         co_await Wait(crouchTime);
         Get<Rig>().Play("Running");
         Get<RigidBody>().velocity = hopVelocity * Vec2(Object().Scale().x, 1);
         co_await Wait(hopTime);
-        Get<Rig>().Play("Idle");
     }
     ShowEffect(DeathEffect, Position());
     Object().Destroy();

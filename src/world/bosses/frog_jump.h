@@ -8,7 +8,8 @@ class FrogJump : public Component {
 public:
     static void Describe(Schema<FrogJump>& schema);
 
-    void OnStart() override;
+    // A small frog that was beaten comes back from the pool.
+    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "arena/network/publish.h"
 #include "core/scenes/play_mode.h"
+#include "engine/anim/rig.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
 #include "kit/effect.h"
@@ -16,11 +18,21 @@ constexpr Vec2 pineWormHead{0, 2};
 }  // namespace
 
 void HealthCustom::Describe(Schema<HealthCustom>& schema) {
-    schema.Extends<Health>().Field("coins", &HealthCustom::coins).Field("posCoins", &HealthCustom::posCoins);
+    schema.Extends<Health>()
+        .Field("coins", &HealthCustom::coins)
+        .Field("posCoins", &HealthCustom::posCoins)
+        .Field("remains", &HealthCustom::remains);
 }
 
 void HealthCustom::OnHealthLost() {
     if (Find<Boss>()) Arena::PublishBossHealth(currentHealth);
+}
+
+// On a tall body the origin may be far from where the sword struck.
+Vec2 HealthCustom::PlaceOfHit(const SceneObject* instigator) const {
+    const auto* body = Find<Collider>();
+    if (!body || !instigator) return Position();
+    return glm::clamp(instigator->Position(), body->Bounds().min, body->Bounds().max);
 }
 
 void HealthCustom::OnDepleted() {
@@ -32,6 +44,8 @@ void HealthCustom::ShowDeath() {
     const Vec2 offset = Object().name == "WormPine" ? pineWormHead : Vec2{};
     if (SceneObject* effect = ShowEffect(deathEffect, Position() + offset))
         effect->SetScale(Object().Scale());
+    if (const auto* figure = Find<Rig>(); figure && remains)
+        Spawn(remains).Get<KnockedOut>().StandInFor(*figure);
     if (coins && !IsArenaMatch()) Pool::Spawn(coins, Position() + posCoins);
     Raise(GameCustomEvent{GameCustomEventTypes::CoinWhenMonsterDead});
 }

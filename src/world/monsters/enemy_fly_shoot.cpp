@@ -15,7 +15,7 @@ constexpr float shotSpeed = 7;
 }  // namespace
 
 void EnemyFlyShoot::Describe(Schema<EnemyFlyShoot>& schema) {
-    schema.Extends<Shooter>().Needs<EnemyFly>().Field("DistanceAttack", &EnemyFlyShoot::DistanceAttack);
+    schema.Extends<Thrower>().Needs<EnemyFly>().Field("DistanceAttack", &EnemyFlyShoot::DistanceAttack);
 }
 
 Routine EnemyFlyShoot::Cycle() {

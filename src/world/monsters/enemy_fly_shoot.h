@@ -4,7 +4,7 @@
 #include "world/monsters/shooter.h"
 
 // Makes a chaser stop and spit at the hero.
-class EnemyFlyShoot : public Shooter {
+class EnemyFlyShoot : public Thrower {
 public:
     static void Describe(Schema<EnemyFlyShoot>& schema);
 

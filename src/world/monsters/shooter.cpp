@@ -1,9 +1,7 @@
 #include "world/monsters/shooter.h"
 
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
-#include "kit/weapons/projectile.h"
 #include "world/senses/culling.h"
 #include "world/senses/hero_senses.h"
 
@@ -12,28 +10,24 @@ constexpr float wakingDistance = 30;
 }
 
 void Shooter::Describe(Schema<Shooter>& schema) {
-    schema.Required("bullet", &Shooter::bullet)
-        .Required("positionBullet", &Shooter::positionBullet)
-        .Field("shotSound", &Shooter::shotSound);
+    schema.Required("positionBullet", &Shooter::positionBullet).Field("shotSound", &Shooter::shotSound);
 }
 
-void Shooter::Launch(Vec2 velocity) { TakeShot().Get<RigidBody>().velocity = velocity; }
-
-void Shooter::FireTowards(float side) {
-    SceneObject& shot = TakeShot();
-    shot.Get<Projectile>().direction = {side, 0};
-    // A pooled shot may still be mirrored from its last flight.
-    shot.SetScaleX(Object().Scale().x * std::abs(shot.Scale().x));
-}
-
-SceneObject& Shooter::TakeShot() {
+SceneObject& Shooter::TakeShot(const Template& shot) {
     PlayIfHeard(shotSound, Position());
-    return Pool::Spawn(bullet, positionBullet->Position());
+    return Pool::Spawn(shot, positionBullet->Position());
 }
+
+void Thrower::Describe(Schema<Thrower>& schema) {
+    schema.Extends<Shooter>().Required("bullet", &Thrower::bullet);
+}
+
+void Thrower::Launch(Vec2 velocity) { TakeShot(bullet).Get<RigidBody>().velocity = velocity; }
 
 void SightedShooter::Describe(Schema<SightedShooter>& schema) {
     schema.Extends<Shooter>()
         .Needs<CameraVisible>()
+        .Required("bullet", &SightedShooter::bullet)
         .Field("ViewDistance", &SightedShooter::ViewDistance)
         .Field("MoveOnSightLayer", &SightedShooter::MoveOnSightLayer);
 }
@@ -42,4 +36,10 @@ bool SightedShooter::IsAwake() const { return Get<CameraVisible>().GetDistance()
 
 bool SightedShooter::SeesHero(float side) const {
     return Sees(Position(), side, ViewDistance, MoveOnSightLayer);
+}
+
+void SightedShooter::FireTowards(float side) {
+    SceneObject& shot = TakeShot(bullet);
+    shot.Get<Projectile>().direction = {side, 0};
+    shot.SetScaleX(Object().Scale().x * shot.Scale().x);
 }

@@ -13,7 +13,7 @@ constexpr float reach = 15;
 constexpr Vec2 nutVelocity{-8, 10};
 }  // namespace
 
-void Squirrel::Describe(Schema<Squirrel>& schema) { schema.Extends<Shooter>().Needs<Health, Rig>(); }
+void Squirrel::Describe(Schema<Squirrel>& schema) { schema.Extends<Thrower>().Needs<Health, Rig>(); }
 
 Routine Squirrel::Cycle() {
     while (Get<Health>().currentHealth > 0) {

@@ -3,7 +3,7 @@
 #include "world/monsters/shooter.h"
 
 // Lobs nuts the way it faces while the hero is about.
-class Squirrel : public Shooter {
+class Squirrel : public Thrower {
 public:
     static void Describe(Schema<Squirrel>& schema);
 

@@ -6,6 +6,7 @@
 
 namespace {
 constexpr auto lookTime = 0.5s;
+constexpr auto aimTime = 0.35s;
 constexpr auto shotTime = 0.3s;
 constexpr float walkSpeed = 2;
 }  // namespace
@@ -17,7 +18,9 @@ void WormGun::Describe(Schema<WormGun>& schema) {
 
 Routine WormGun::Cycle() {
     for (;;) {
-        co_await Wait(lookTime);
+        co_await Wait(lookTime - aimTime);
+        if (IsAwake() && SeesHero(Side())) Get<Rig>().Play("Aim");
+        co_await Wait(aimTime);
         if (!IsAwake()) continue;
         const bool attacks = SeesHero(Side());
         Get<Rig>().Play(attacks ? "Attack" : "Running");

@@ -16,11 +16,15 @@ void JumperCustom::Describe(Schema<JumperCustom>& schema) {
         .Field("sound", &JumperCustom::sound);
 }
 
+// Once for the several steps that a throw takes, or the copies would pile up.
+void JumperCustom::OnTriggerEnter(Collider& other) {
+    if (other.Find<CharacterController>()) Audio::Play(sound);
+}
+
 void JumperCustom::OnTriggerStay(Collider& other) {
     auto* controller = other.Find<CharacterController>();
     if (!controller) return;
     Get<Animator>().SetTrigger("Spring");
-    Audio::Play(sound);
 
     controller->parameters.maxVelocity.y = thrownSpeedLimit;
     limitReturn.Stop();

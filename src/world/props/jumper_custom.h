@@ -15,6 +15,7 @@ public:
     // How high it throws, as far as that limit allows.
     float JumpPlatformBoost = 40;
 
+    void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
 
 private:

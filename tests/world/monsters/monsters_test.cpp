@@ -7,6 +7,7 @@
 #include "kit/health/health.h"
 #include "support/game.h"
 #include "world/combat/bullet_shot.h"
+#include "world/combat/knocked_out.h"
 #include "world/monsters/enemy_fly.h"
 #include "world/monsters/enemy_fly_shoot.h"
 
@@ -52,9 +53,14 @@ TEST(Monsters, EachHurtsAtATouchAndFallsToSwords) {
 
         const Ref<SceneObject> target = game.InRoom().Spawn(monster, Ahead(12));
         target->Get<Health>().SetFullHealth(1);
+        const RigModel* figure = &target->Get<Rig>().Model();
         game.Press("X");
         ASSERT_TRUE(game.RunUntil([&] { return !target; }, 1s));
         EXPECT_TRUE(FindObject("MonsterDeath")->IsActive());
+        const Rig& remains = game.The<KnockedOut>().Get<Rig>();
+        EXPECT_EQ(&remains.Model(), figure);
+        EXPECT_EQ(remains.Playing(), "Die");
+        EXPECT_FALSE(game.Run(1.2s).Shows<KnockedOut>());
     }
     EXPECT_EQ(checked, 20);
 }
