@@ -120,6 +120,7 @@ TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     host.Ask({"set", "SumCoins", 70});
     duel.Start();
     EnterRing(duel, host);
+    const float doorstep = host.Find("HealthPlayer")["x"].Float();
     const auto die = [&] {
         Fall(host);
         duel.Until([&] { return host.Reads("Keep going?"); });
@@ -131,6 +132,7 @@ TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     const int gold = host.Stored("SumCoins");
     host.Tap("Pay");
     duel.Until(isBack, 4s);
+    EXPECT_NEAR(host.Find("HealthPlayer")["x"].Float(), doorstep, 2) << "the door has closed behind him";
     EXPECT_EQ(host.Stored("SumCoins"), gold - 50);
 
     duel.Run(3s);
@@ -237,6 +239,34 @@ TEST(Match, TwoWhoWaitForEachOtherDoNotBothWin) {
     duel.Until([&] { return duel.host.Reads("RECONNECTING...4") && duel.guest.IsDecided(); });
     duel.host.Ask({"network", true});
     duel.AwaitResult(duel.guest, duel.host);
+}
+
+TEST(Season, PaysEachPlayerForHisPlaceOnce) {
+    Duel duel;
+    duel.Start();
+    Surrender(duel, duel.host);
+    duel.AwaitResult(duel.guest, duel.host);
+    const auto visitMenu = [&](std::string_view until) {
+        for (const Rival* rival : {&duel.host, &duel.guest}) rival->Ask({"load", "MenuPVP", 0});
+        duel.Run(1s);
+        for (const Rival* rival : {&duel.host, &duel.guest}) {
+            if (rival->CanTap("OpenRanking")) rival->Tap("OpenRanking");
+        }
+        duel.Until([&] { return duel.host.Reads(until) && duel.guest.Reads(until); });
+    };
+    duel.Until([&] { return duel.host.CanTap("Home") && duel.guest.CanTap("Home"); });
+    visitMenu("1015");
+    duel.Until([&] { return duel.guest.Stored("MyRanking") == 1; });
+
+    duel.server.Restart({"--now", "2026-01-13T10:00:00"});
+    visitMenu("Your final place");
+    const auto paid = std::pair(duel.guest.Stored("SumCoins"), duel.host.Stored("SumCoins"));
+    EXPECT_GT(paid.first, paid.second);
+    EXPECT_GT(paid.second, 0);
+    EXPECT_EQ(duel.guest.Stored(points), 1000);
+
+    visitMenu("Play a match");
+    EXPECT_EQ(std::pair(duel.guest.Stored("SumCoins"), duel.host.Stored("SumCoins")), paid);
 }
 
 TEST(Lobby, APlayerWhoseOpponentLeavesBeforeTheMatchKeepsHisTicket) {

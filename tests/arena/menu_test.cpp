@@ -3,6 +3,7 @@
 #include "arena/lobby/lobby_manager_pvp.h"
 #include "arena/menu/dialog_login_pvp.h"
 #include "arena/menu/notices.h"
+#include "arena/network/player_element_pvp.h"
 #include "arena/season/time_rank_controller.h"
 #include "services/settings/prompts.h"
 #include "support/game.h"
@@ -85,6 +86,47 @@ TEST(Lobby, ASearchEndsOnASecondPressOrAfterAHundredSeconds) {
     EXPECT_FALSE(ArenaRooms().InRoom());
     EXPECT_TRUE(game.Tap("FindMatch").Run(1s).Reads("Matching...1"));
     EXPECT_EQ(game.Stored<int>(tickets), 5);
+}
+
+TEST(Lobby, APlayersCardHoldsAllThatHeBringsAndHisScoreAddsUp) {
+    const TestServer server({"--now", "2026-01-06T10:00:00"});
+    auto game = InArenaMenu({{"NumPointArena", 1200}, {"LevelLast", 11}}, {.server = server.Address()});
+    game.Tap("BoosterCard").Run(1s).Tap("Booster2").Tap("Close").Tap("FindMatch");
+    ASSERT_TRUE(game.RunUntil([] { return ArenaRooms().InRoom(); }, 60s));
+
+    const wire::Player& me = ArenaRooms().Me();
+    EXPECT_TRUE(me.properties.Get(wire::isPlayerReady));
+    EXPECT_EQ(me.properties.Get(wire::facebookName), "Tester");
+    EXPECT_EQ(me.properties.Get(wire::nameItemSkill), "booster2");
+    EXPECT_EQ(me.properties.Get(wire::maxItemSkill), game.Stored<int>("NumBooster2"));
+    EXPECT_EQ(me.properties.Get(wire::playerPoint), 1200);
+
+    ScoreExtensions::AddScore(me, 15);
+    EXPECT_EQ(std::pair(ScoreExtensions::GetScore(me), ScoreExtensions::GetScoreBonus(me)),
+              std::pair(1215, 15));
+}
+
+TEST(Lobby, ADeveloperMayTypeARating) {
+    auto game = Launch({{"UserNameArena", "Tester"}}).LoadFixture(R"({"Menu": {
+        "Canvas": {},
+        "LobbyManagerPVP": {
+            "enabled": false, "InsideRoomPanel": "Spare", "shadownMatching": "Spare", "loadingWait": "Spare",
+            "listPosPlayer": ["Spare", "Spare"], "PlayerListEntryPrefab": "Arena/Menu/PlayerCard", "findMatch": "Save",
+            "textMatch": "Save/Caption", "textPTest": "Save/Caption", "inputIDUnique": "Rating"
+        },
+        "children": {
+            "Spare": {},
+            "Rating": {"extends": "Gui/TextField", "position": [0, 100]},
+            "Save": {"extends": "Gui/GreenButton", "$onClick": "LobbyManagerPVP.SavePoint"}
+        }}})");
+    EXPECT_EQ(game.Tap("Rating").Type("1350").Tap("Save").Stored<int>("NumPointArena"), 1350);
+    EXPECT_EQ(game.Tap("Rating").Type("x").Tap("Save").Stored<int>("NumPointArena"), 1350);
+}
+
+TEST(Lobby, ThePanelOfALostMatchLeadsBackToIt) {
+    auto game = Launch({{"UserNameArena", "Tester"}}).LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
+        "Lost": {"extends": "Gui/GreenButton", "DialogFailPVP": {}, "$onClick": "DialogFailPVP.ButtonConfirm"}}}})");
+    EXPECT_EQ(game.Tap("Lost").Run(1s).Scene(), "MenuPVP");
 }
 
 TEST(Lobby, NoSearchStartsInASeasonsLastHour) {

@@ -119,8 +119,8 @@ void ButtonItemPVP::Use() {
         case Kind::StormHammer:
             rooms.Call(wire::throwSkill, MyActor(), int(kind), BoosterUtils::damageHamrmer);
             break;
-        case Kind::SlowPotion:
-        case Kind::Poision: Run(ThrowCurse()); break;
+        case Kind::SlowPotion: ThrowCurse(SlowPotionSkill); break;
+        case Kind::Poision: ThrowCurse(PosionSKill); break;
         case Kind::MiniPotion: MiniPotionSkill(BoosterUtils::hpMiniPotion); break;
         case Kind::SpeedPotion:
             ShowOnHero(kind);
@@ -167,18 +167,19 @@ void ButtonItemPVP::KeepSpeedPotionWorking() {
     HeroSpeed() = Hero().speed + BoosterUtils::speedFast + (isSlowed ? BoosterUtils::speedSlow : 0);
 }
 
-Routine ButtonItemPVP::ThrowCurse() {
-    online::Rooms& rooms = ArenaRooms();
-    rooms.Call(wire::throwSkill, MyActor(), int(kind), 0.f);
-    if (opUI->skillCoLoi->Shows(Kind::HolyWater)) co_return;
+void ButtonItemPVP::ThrowCurse(void (*takeEffect)()) {
+    ArenaRooms().Call(wire::throwSkill, MyActor(), int(kind), 0.f);
+    if (!opUI->skillCoLoi->Shows(Kind::HolyWater)) After(BomItem::flightTime, takeEffect);
+}
 
-    co_await Wait(BomItem::flightTime);
-    if (kind == Kind::SlowPotion) {
-        rooms.Call(wire::slowPotionActive, MyActor(), BoosterUtils::speedSlow);
-    } else {
-        rooms.Call(wire::posion, MyActor(), BoosterUtils::damagePosion);
-    }
-    rooms.Call(wire::badSkillProgressbar, MyActor());
+void ButtonItemPVP::SlowPotionSkill() {
+    ArenaRooms().Call(wire::slowPotionActive, MyActor(), BoosterUtils::speedSlow);
+    ArenaRooms().Call(wire::badSkillProgressbar, MyActor());
+}
+
+void ButtonItemPVP::PosionSKill() {
+    ArenaRooms().Call(wire::posion, MyActor(), BoosterUtils::damagePosion);
+    ArenaRooms().Call(wire::badSkillProgressbar, MyActor());
 }
 
 void ButtonItemPVP::MiniPotionSkill(float strength) {

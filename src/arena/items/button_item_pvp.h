@@ -37,7 +37,10 @@ private:
     void Use();
     Routine CoolDown(Seconds length, int usesLeft);
     void KeepSpeedPotionWorking();
-    Routine ThrowCurse();
+    // It is lost on an opponent whom holy water protects.
+    void ThrowCurse(void (*takeEffect)());
+    static void SlowPotionSkill();
+    static void PosionSKill();
     static void MiniPotionSkill(float strength);
 
     // The remote calls.
