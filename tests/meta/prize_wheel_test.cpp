@@ -4,7 +4,9 @@
 
 #include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
+#include "engine/ui/label.h"
 #include "meta/wheel/dialog_spin.h"
+#include "meta/wheel/mini_game_controller.h"
 #include "meta/wheel/prize_wheel_reward.h"
 #include "meta/wheel/spin_controller.h"
 #include "meta/wheel/tab_claim_rewar_spin.h"
@@ -26,6 +28,15 @@ Game OpenWheel(Game game) { return game.Tap("ButtonSpin.OnClickSpin").Run(0.6s);
 Game AtWheel(int freeSpins, int gold = 0, int levelLast = 13) {
     return OpenWheel(
         OnTheMap(levelLast, {{"TimeSaveSpin", today}, {"FreeDoundSpin", freeSpins}, {"SumCoins", gold}}));
+}
+
+// The shipped screen, with these changes to its wheel.
+Game AtAnotherWheel(const std::string& changes, int freeSpins = 0) {
+    auto game = Launch({{"FreeDoundSpin", freeSpins}}).LoadFixture(
+        R"({"Screen": {"Canvas": {}, "children": {"Dialog": {"extends": "Wheel/Screen",
+        "children": {"Panel/Wheel": {)" + changes + "}}}}}}");
+    ShowDialogOf(DialogSpin::Instance());
+    return game.Run(0.6s);
 }
 
 Game AwaitPrize(Game game) {
@@ -76,17 +87,18 @@ TEST(PrizeWheel, EachSegmentStopsAtThePointerAndPaysWhatTheTableSays) {
     }
 }
 
+TEST(PrizeWheel, TheMapCountsAWonTicketAtOnce) {
+    auto game = Win(AtWheel(1), 1).Tap(claim);
+    EXPECT_EQ(FindObject("ArenaTicket/Badge/Count")->Get<Label>().Text(),
+              std::to_string(game.Stored<int>("NumTicketArena")));
+}
+
 TEST(PrizeWheel, StopsOnTheDrawnSegmentHoweverItIsBuilt) {
     for (const std::string fields :
          {R"("_Elements_EqualDistribution": false, "_CenterOnElement": false, "_Elements_Spread": 2)",
           R"("_SelectorDirection": "right")", R"("_SelectorDirection": "left", "_RotateSelector": true)",
           R"("_AnchorSelectorToCenter": true, "_RotateSelector": true, "_CenterOnElement": true)"}) {
-        auto game = Launch().LoadFixture(
-            R"({"Screen": {"Canvas": {}, "children": {"Dialog": {"extends": "Wheel/Screen",
-            "children": {"Panel/Wheel": {"PrizeWheel": {)" +
-            fields + "}}}}}}}");
-        ShowDialogOf(DialogSpin::Instance());
-        Win(game.Run(0.6s), 5);
+        const auto game = Win(AtAnotherWheel(R"("PrizeWheel": {)" + fields + "}"), 5);
         EXPECT_EQ(SegmentAtPointer(), "Quills") << fields;
     }
 }
@@ -119,10 +131,10 @@ TEST(PrizeWheel, APaidSpinIsChargedOnceAndItsPrizeCannotBeLost) {
 }
 
 TEST(PrizeWheel, QuittingBeforeTheClaimKeepsThePrize) {
-    for (const Seconds played : {1s, 10s}) {
+    for (const Seconds played : {0s, 1s, 10s}) {
         auto game = AtWheel(1);
-        game.The<PrizeWheel>().StartSpinning(4);
-        EXPECT_EQ(game.Run(played).Relaunch().Stored<int>("SumCoins"), 500) << played.count();
+        FindObject("Segments/MuchGold")->Get<PrizeWheel_Reward>().Probability = 1e9;
+        EXPECT_EQ(game.Tap("FreeSpin").Run(played).Relaunch().Stored<int>("SumCoins"), 500) << played.count();
     }
 }
 
@@ -156,6 +168,44 @@ TEST(PrizeWheel, TheLastFreeSpinBeginsACooldownThatRunsOnWhileTheGameIsClosed) {
     EXPECT_EQ(game.Run(1min).Tap("SkipTime").Stored<int>("FreeDoundSpin"), 2);
     EXPECT_FALSE(game.FindButton("SkipTime"));
     AwaitPrize(game.Tap("FreeSpin"));
+}
+
+TEST(PrizeWheel, ItsControllerSaysWhatTheNextRoundTakes) {
+    auto game = AtAnotherWheel(R"(
+        "MiniGame_Controller": {"_OnUpdateFreeRounds": "Next:Label.SetText", "_OnUpdateRoundCost": "Next:Label.SetText"},
+        "children": {"Next": {"extends": "Gui/Text"}})", 1);
+    EXPECT_TRUE(game.Reads("1 left"));
+    EXPECT_TRUE(Win(game, 0).Tap(claim).Reads("10 coins for another chance"));
+    EXPECT_TRUE(Win(game, 0).Tap(claim).Reads("15 coins for another chance"));
+
+    game.The<MiniGame_Controller>().StopGame();
+    game.The<PrizeWheel>().StartSpinning(0);
+    EXPECT_FALSE(game.Run(8s).Shows<TabClaimRewarSpin>());
+}
+
+TEST(PrizeWheel, ADemoSpinIsFreeAndOneThatIsStoppedGivesNothing) {
+    auto game = AtWheel(1, 200);
+    game.The<SpinController>().OnClickSpinDemo();
+    EXPECT_TRUE(game.Run(1s).Reads("Good luck!"));
+    game.The<PrizeWheel>().StopPlay();
+    EXPECT_FALSE(game.Run(8s).Shows<TabClaimRewarSpin>());
+    EXPECT_EQ(game.Relaunch().Stored<int>("SumCoins"), 200);
+    EXPECT_EQ(game.Stored<int>("FreeDoundSpin"), 1);
+}
+
+TEST(PrizeWheel, AScreenMayRefillAsItOpensAndAskAboutTheLastFreeSpin) {
+    auto game = AtWheel(0);
+    auto& controller = game.The<SpinController>();
+    SpinController::HandleOpenDialog();
+    controller.OnClickButtonX();
+    EXPECT_FALSE(controller.isCloseDialog()) << "two are left";
+
+    FindObject("Segments/OneMore")->Get<PrizeWheel_Reward>().Probability = 0;
+    AwaitPrize(game.Frames(1).Tap("FreeSpin")).Tap(claim);
+    controller.OnClickButtonX();
+    EXPECT_TRUE(controller.isCloseDialog());
+    controller.HandCloseDialog();
+    EXPECT_FALSE(controller.isCloseDialog());
 }
 
 TEST(WheelRules, WeightsDecideTheDrawAndTheWidths) {

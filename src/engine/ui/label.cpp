@@ -11,7 +11,8 @@ void Label::Describe(Schema<Label>& schema) {
         .Field("outlineColor", &Label::outlineColor)
         .Field("align", &Label::SetAlignment)
         .Field("wrap", &Label::SetWrap)
-        .Field("markup", &Label::SetMarkup);
+        .Field("markup", &Label::SetMarkup)
+        .Handler<void, Label, std::string_view>("SetText", &Label::SetText);
 }
 
 void Label::SetAlignment(const Data& point) { style.align = ReadPointOfRectangle(point); }

@@ -1,6 +1,7 @@
 #include "level/challenge/challenge_marker.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/map/map_progress.h"
@@ -17,7 +18,9 @@ void ChallengeMarker::Describe(Schema<ChallengeMarker>& schema) {
         .Required("lockedSprite", &ChallengeMarker::lockedSprite)
         .Required("wonSprite", &ChallengeMarker::wonSprite)
         .Required("perfectSprite", &ChallengeMarker::perfectSprite)
-        .Needs<Image>();
+        .Field("unwonKeys", &ChallengeMarker::unwonKeys)
+        .Needs<Image>()
+        .Needs<Button>();
 }
 
 void ChallengeMarker::OnStart() {
@@ -34,5 +37,7 @@ void ChallengeMarker::OnStart() {
     if (const float best = BestChallengeTime(number); best > 0) {
         Get<Image>().sprite = earned == MapProgress::starsPerLevel ? perfectSprite : wonSprite;
         textBest->SetText(ClockText(best) + " s");
+    } else {
+        Get<Button>().keys = unwonKeys;
     }
 }

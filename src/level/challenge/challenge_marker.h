@@ -17,4 +17,6 @@ private:
     Ref<SceneObject> stars, lock;
     Ref<Label> textRequired, textBest;
     Sprite lockedSprite, wonSprite, perfectSprite;
+    // They start the first open challenge of the page that is still to be won.
+    std::vector<std::string> unwonKeys;
 };

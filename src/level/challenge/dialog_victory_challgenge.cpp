@@ -77,12 +77,7 @@ void DialogVictoryChallgenge::ShowDialog() {
     ShowDialogOf(*this);
     ShowTiers();
     Animate(*title, bounceTime).ScaleTo(1).Eased(Ease::OutBounce).Delayed(titleAt);
-    for (const auto& button : {buttonMenu, buttonReplay}) {
-        Animate(*button, bounceTime)
-            .MoveYTo(buttonsRestY)
-            .Eased(Ease::OutBounce)
-            .Delayed(isCompare2TimeBest() ? buttonsAt : buttonsAfterGoldAt);
-    }
+    After(isCompare2TimeBest() ? buttonsAt : buttonsAfterGoldAt, &DialogVictoryChallgenge::ShowButtons);
     Run(ShowTimes());
     if (!isCompare2TimeBest()) Run(EffectGold());
 }
@@ -109,6 +104,13 @@ void DialogVictoryChallgenge::ShowTiers() {
         const ListGiftChallenge& tier = Record().listGiftChallenge[index];
         listTextTime[index].textTime->SetText(std::to_string(tier.timeMax) + "''");
         listTextTime[index].textGold->SetText(tier.numberGold);
+    }
+}
+
+void DialogVictoryChallgenge::ShowButtons() {
+    for (const auto& button : {buttonMenu, buttonReplay}) {
+        button->SetActive(true);
+        Animate(*button, bounceTime).MoveYTo(buttonsRestY).Eased(Ease::OutBounce);
     }
 }
 

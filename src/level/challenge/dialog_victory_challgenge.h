@@ -31,6 +31,7 @@ private:
     void SaveBestTime();
     void SetLevelLast();
     void ShowTiers();
+    void ShowButtons();
     Routine ShowTimes();
     Routine EffectGold();
     void HandleGold();

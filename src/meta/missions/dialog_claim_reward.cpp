@@ -60,7 +60,8 @@ void DialogClaimReward::OnClickClaim() { ExitDialogOf(*this); }
 
 void ItemClaimReward::Describe(Schema<ItemClaimReward>& schema) {
     schema.Required("ImgReward", &ItemClaimReward::ImgReward)
-        .Required("NumRewardText", &ItemClaimReward::NumRewardText);
+        .Required("NumRewardText", &ItemClaimReward::NumRewardText)
+        .Required("nameText", &ItemClaimReward::nameText);
 }
 
 void ItemClaimReward::SetContent(RewardClaim reward) {
@@ -68,4 +69,5 @@ void ItemClaimReward::SetContent(RewardClaim reward) {
     prize.Pay();
     ImgReward->sprite = prize.Icon();
     NumRewardText->SetText(Numbered("x", prize.count));
+    nameText->SetText(prize.Name());
 }

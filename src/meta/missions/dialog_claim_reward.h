@@ -32,5 +32,5 @@ public:
 
 private:
     Ref<Image> ImgReward;
-    Ref<Label> NumRewardText;
+    Ref<Label> NumRewardText, nameText;
 };

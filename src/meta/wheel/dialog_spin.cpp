@@ -19,8 +19,9 @@ void DialogSpin::Describe(Schema<DialogSpin>& schema) {
 }
 
 void DialogSpin::OnCreate() {
-    // Who leaves the game with the wheel turning, or the prize on show, keeps the prize.
+    // Who leaves the game at any moment between paying and claiming keeps the prize.
     Listen<GameQuitting>([this](GameQuitting) {
+        if (SpinController::Instances && SpinController::Instances->IsAboutToSpin()) SpinController::HandRunningSpin();
         MiniGame::Instances->EndRound();
         TabClaimReward->OnClickClaim();
     });

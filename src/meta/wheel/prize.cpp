@@ -1,5 +1,6 @@
 #include "meta/wheel/prize.h"
 
+#include "arena/menu/tickets.h"
 #include "core/data/connect_data.h"
 #include "engine/scene/reading.h"
 #include "meta/counters/counters.h"
@@ -22,6 +23,19 @@ Sprite Prize::Icon() const {
     return {};
 }
 
+std::string Prize::Name() const {
+    switch (type) {
+        case TypeRward::Gold: return "Gold";
+        case TypeRward::Ticket: return "Arena ticket";
+        case TypeRward::MeterialPet: return "Pet treat";
+        case TypeRward::MeteriallHero: return "Quills";
+        case TypeRward::NumSpin: return "Free spin";
+        case TypeRward::Booster: break;
+    }
+    const auto booster = std::ranges::find(Cn->TblBoosters, boosterId, &Booster::Id);
+    return booster == Cn->TblBoosters.end() ? "Booster" : booster->Name;
+}
+
 void Prize::Pay(int multiplier) const {
     MyProfile& profile = Cn->MyItem;
     const int amount = count * multiplier;
@@ -36,6 +50,7 @@ void Prize::Pay(int multiplier) const {
     Cn->SaveUser();
     Cn->SaveSpin();
     if (type == TypeRward::Gold) ButtonGold::UpdateAll();
+    if (type == TypeRward::Ticket && ButtonTicketPVP::Existing()) ButtonTicketPVP::Instance().UpdateTicketArena();
     if (type == TypeRward::MeteriallHero) ButtonMaterials::UpdateAll();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/sprite.h"
 
 class Data;
@@ -12,6 +14,7 @@ struct Prize {
     static Prize FromTable(TypeRward type, int value);
 
     Sprite Icon() const;
+    std::string Name() const;
     // Adds it to the profile, saves, and has the scene's counters follow.
     void Pay(int multiplier = 1) const;
 

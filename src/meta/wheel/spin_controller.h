@@ -15,6 +15,7 @@ public:
     static bool CanAffordSpin();
     // From the payment until the prize is shown.
     bool IsSpinUnderWay() const { return isClickSpin || isPlaying; }
+    bool IsAboutToSpin() const { return isClickSpin && !isPlaying; }
 
     void OnClickSpinFree();
     void OnClickSpinGold();

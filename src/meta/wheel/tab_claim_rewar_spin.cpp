@@ -12,6 +12,7 @@ void TabClaimRewarSpin::Describe(Schema<TabClaimRewarSpin>& schema) {
     using Self = TabClaimRewarSpin;
     schema.Needs<DialogManager>()
         .Required("NumText", &Self::NumText)
+        .Required("nameText", &Self::nameText)
         .Required("RewardImage", &Self::RewardImage)
         .Handler("OnClickClaim", &Self::OnClickClaim)
         .Handler("OnClickClaimX2", &Self::OnClickClaimX2);
@@ -24,6 +25,7 @@ void TabClaimRewarSpin::OnCreate() {
 void TabClaimRewarSpin::ShowClaimReward(Prize prize) {
     unclaimed = prize;
     NumText->SetText(Numbered("x", prize.count));
+    nameText->SetText(prize.Name());
     RewardImage->sprite = prize.Icon();
     ShowDialogOf(*this);
     SpinController::Instances->OnSpinFinish();

@@ -23,7 +23,7 @@ private:
     void HanleDoubleReward() { HandleClaimReward(2); }
     void HandleClaimReward(int multiplier);
 
-    Ref<Label> NumText;
+    Ref<Label> NumText, nameText;
     Ref<Image> RewardImage;
 
     std::optional<Prize> unclaimed;
