@@ -12,6 +12,7 @@ namespace {
 TEST(Driver, AnswersEveryLineAndSurvivesTheBadOnes) {
     const std::pair<std::string_view, std::string_view> dialogue[] = {
         {R"(["run",1])", R"({"ok":false,"error":"the game has not started"})"},
+        {R"(["spawn","Pickups/Coin",0,0])", R"({"ok":false,"error":"the game has not started"})"},
         {R"(["set","Whole",2])", R"({"ok":true,"value":null})"},
         {R"(["set","Real",0.1])", R"({"ok":true)"},
         {R"(["start"])", R"({"ok":true)"},
@@ -21,6 +22,8 @@ TEST(Driver, AnswersEveryLineAndSurvivesTheBadOnes) {
         {R"(["get","Missing"])", R"({"ok":true,"value":null})"},
         {R"(["find","ConnectData"])", R"({"ok":true,"value":[{"name":"DataStore","x":0,"y":0,"active":true)"},
         {"rubbish", R"({"ok":false)"},
+        {"", R"({"ok":false)"},
+        {R"(["key","Sideways",true])", R"({"ok":false)"},
         {"[]", R"({"ok":false)"},
         {R"(["dance"])", R"({"ok":false)"},
         {R"(["run"])", R"({"ok":false)"},
@@ -34,6 +37,12 @@ TEST(Driver, AnswersEveryLineAndSurvivesTheBadOnes) {
         {R"(["frames"])", R"({"ok":true)"},
         {R"(["run",0.5])", R"({"ok":true)"},
         {R"(["frames"])", R"({"ok":true,"value":{"count":30,)"},
+        {R"(["key","return",true])", R"({"ok":true)"},
+        {R"(["key","RETURN",false])", R"({"ok":true)"},
+        {R"(["run",3])", R"({"ok":true)"},
+        {R"(["scene"])", R"({"ok":true,"value":"WorldMap"})"},
+        {R"(["load","LevelChallenge 1",1])", R"({"ok":true)"},
+        {R"(["pilot",60])", R"({"ok":true,"value":{"won":true,"stars":3,)"},
         {R"(["quit"])", R"({"ok":true)"},
         {R"(["scene"])", ""},
     };

@@ -28,7 +28,8 @@ protected:
     }
 
     void WaitFor(std::string_view control, Seconds limit = 15s) {
-        WaitUntil(control, [&] { return Offers(control); }, limit);
+        WaitUntil(
+            control, [&] { return Offers(control); }, limit);
         game.Run(aMoment);
     }
 
@@ -57,7 +58,8 @@ protected:
     }
 
     void WatchTheVideo() {
-        WaitUntil("the video's end", [&] { return game.Reads("Continue"); }, 40s);
+        WaitUntil(
+            "the video's end", [&] { return game.Reads("Continue"); }, 40s);
         game.Press("Return");
     }
 

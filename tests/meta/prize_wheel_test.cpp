@@ -32,9 +32,11 @@ Game AtWheel(int freeSpins, int gold = 0, int levelLast = 13) {
 
 // The shipped screen, with these changes to its wheel.
 Game AtAnotherWheel(const std::string& changes, int freeSpins = 0) {
-    auto game = Launch({{"FreeDoundSpin", freeSpins}}).LoadFixture(
-        R"({"Screen": {"Canvas": {}, "children": {"Dialog": {"extends": "Wheel/Screen",
-        "children": {"Panel/Wheel": {)" + changes + "}}}}}}");
+    auto game = Launch({{"FreeDoundSpin", freeSpins}})
+                    .LoadFixture(
+                        R"({"Screen": {"Canvas": {}, "children": {"Dialog": {"extends": "Wheel/Screen",
+        "children": {"Panel/Wheel": {)" +
+                        changes + "}}}}}}");
     ShowDialogOf(DialogSpin::Instance());
     return game.Run(0.6s);
 }
@@ -173,7 +175,8 @@ TEST(PrizeWheel, TheLastFreeSpinBeginsACooldownThatRunsOnWhileTheGameIsClosed) {
 TEST(PrizeWheel, ItsControllerSaysWhatTheNextRoundTakes) {
     auto game = AtAnotherWheel(R"(
         "MiniGame_Controller": {"_OnUpdateFreeRounds": "Next:Label.SetText", "_OnUpdateRoundCost": "Next:Label.SetText"},
-        "children": {"Next": {"extends": "Gui/Text"}})", 1);
+        "children": {"Next": {"extends": "Gui/Text"}})",
+                               1);
     EXPECT_TRUE(game.Reads("1 left"));
     EXPECT_TRUE(Win(game, 0).Tap(claim).Reads("10 coins for another chance"));
     EXPECT_TRUE(Win(game, 0).Tap(claim).Reads("15 coins for another chance"));

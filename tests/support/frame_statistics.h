@@ -13,7 +13,7 @@ struct FrameStatistics {
         if (times.empty()) return;
         std::ranges::sort(times);
         mean = std::accumulate(times.begin(), times.end(), 0.0) / count;
-        p99 = times[(times.size() - 1) * 99 / 100];
+        p99 = times[times.size() - 1 - times.size() / 100];
         max = times.back();
     }
 };

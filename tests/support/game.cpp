@@ -65,6 +65,10 @@ Game& Game::Start() {
 
 bool Game::HasStarted() const { return state->started; }
 
+void Game::RequireStarted() const {
+    if (!state->started) throw std::runtime_error("the game has not started");
+}
+
 Game& Game::Quit() {
     state->application.reset();
     state->started = false;
@@ -79,7 +83,7 @@ Game& Game::Relaunch(std::chrono::seconds later) {
 }
 
 void Game::Frame() {
-    if (!state->started) throw std::runtime_error("the game has not started");
+    RequireStarted();
     Application& application = state->Running();
     if (Device::WantsToQuit()) throw std::runtime_error("the game has quit");
 
@@ -117,7 +121,7 @@ bool Game::RunUntil(const std::function<bool()>& condition, Seconds limit) {
 }
 
 Game& Game::Load(const std::string& scene, PlayMode mode) {
-    if (!state->started) throw std::runtime_error("the game has not started");
+    RequireStarted();
     if (!Scenes::BuildIndexOf(scene))
         throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
     currentPlayMode = mode;
@@ -138,6 +142,7 @@ const SilentOutput& Game::Heard() const { return *state->audio; }
 std::string Game::Scene() const { return Scenes::Name(); }
 
 SceneObject& Game::Spawn(const Template& original, Vec2 position, std::string_view overrides) {
+    RequireStarted();
     return ::Spawn(original, {.position = position, .overrides = Data::Parse(overrides, "overrides")});
 }
 
@@ -162,7 +167,7 @@ Game& Game::Press(const std::string& key, Seconds time) {
 }
 
 Game& Game::Shot(const std::filesystem::path& file) {
-    if (!state->started) throw std::runtime_error("the game has not started");
+    RequireStarted();
     Screenshot().SavePng(file);
     return *this;
 }

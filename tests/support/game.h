@@ -134,6 +134,7 @@ private:
     struct State;
 
     void Open();
+    void RequireStarted() const;
     void Frame();
 
     std::shared_ptr<State> state;

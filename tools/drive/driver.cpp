@@ -5,9 +5,9 @@
 #include <iostream>
 #include <map>
 
-#include "base/text.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/reading.h"
+#include "engine/window/window_events.h"
 #include "pilot/pilot.h"
 #include "support/frame_statistics.h"
 #include "support/game.h"
@@ -111,12 +111,18 @@ Data FrameTimes(Game& game) {
 Data Piloted(Game& game, Seconds limit) {
     const Flight flight = Fly(game, {.limit = limit, .extraHealth = IsOrdinaryLevel()});
     return Data::Object({{"won", flight.won},
-                         {"seconds", flight.time.count()},
                          {"stars", flight.stars},
+                         {"seconds", flight.time.count()},
                          {"deaths", int(flight.deaths.size())}});
 }
 
 Touch::Phase PhaseOf(const Data& name) { return Touch::Phase(ReadChoice(name, {"down", "move", "up"})); }
+
+std::string KeyOf(const Data& name) {
+    const auto key = KeyNamed(name.Text());
+    if (!key) name.Fail("there is no such key");
+    return *key;
+}
 
 PlayMode ModeOf(const Data& number) {
     if (number.Int() < 0 || number.Int() > int(PlayMode::PVP))
@@ -137,7 +143,7 @@ const std::map<std::string_view, void (*)(Game&, Arguments)> actions{
     {"type", [](Game& game, Arguments given) { game.Type(given[0].Text()); }},
     {"touch",
      [](Game& game, Arguments given) { game.Finger(given[0].Int(), PhaseOf(given[1]), given.Point(2)); }},
-    {"key", [](Game& game, Arguments given) { game.Key(given[0].Text(), given[1].Flag()); }},
+    {"key", [](Game& game, Arguments given) { game.Key(KeyOf(given[0]), given[1].Flag()); }},
     {"place", [](Game& game, Arguments given) { game.Place(given.Point(0)); }},
     {"spawn", [](Game& game, Arguments given) { game.Spawn(given[0].Text(), given.Point(1)); }},
     {"network", [](Game& game, Arguments given) { game.Network(given[0].Flag()); }},
@@ -172,7 +178,6 @@ Data CarryOut(Game& game, const std::string& name, Arguments arguments) {
 void Drive(Game& game, std::istream& commands, std::ostream& answers) {
     std::string name;
     for (std::string line; name != "quit" && std::getline(commands, line);) {
-        if (Trim(line).empty()) continue;
         Data answer;
         try {
             const Data command = Data::Parse(line, "command");

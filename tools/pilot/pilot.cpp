@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "kit/health/health.h"
 #include "kit/level/level_manager.h"
+#include "level/challenge/challenge_ui_manager.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/game_manager_custom.h"
@@ -93,8 +94,13 @@ private:
         if (hero->IsDead() && !wasDead) flight.deaths.push_back(flight.end);
         wasDead = hero->IsDead();
         if (!wasDead) flight.end = hero->Position();
-        flight.stars = GameManager::Instance().Stars;
+        flight.stars = isChallenge ? StarsForTheTime() : GameManager::Instance().Stars;
         flight.coins = GameManager::Instance().Coins;
+    }
+
+    int StarsForTheTime() const {
+        const ChallengeUIManager& challenge = ChallengeUIManager::Instance();
+        return IsWon() ? std::max(challenge.record.StarsFor(challenge.TimeRun()), 0) : 0;
     }
 
     Keys Steer() { return duelist.IsEngaged(hero->Position()) ? Fight() : FollowRoute(); }

@@ -9,12 +9,15 @@ namespace {
 
 constexpr int mouseFinger = 0;
 
+// The game does not tell the keypad's Enter from Return.
+std::string NameOf(SDL_Keycode key) { return SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key); }
+
 void ForwardKey(const SDL_KeyboardEvent& event, InputQueue& input) {
     const bool down = event.state == SDL_PRESSED;
     const SDL_Keycode key = event.keysym.sym;
     if (down && key == SDLK_BACKSPACE) input.Post(Typing{"\b"});
     if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) input.Post(Typing{"\n"});
-    if (!event.repeat) input.Post(KeyChange{SDL_GetKeyName(key), down});
+    if (!event.repeat) input.Post(KeyChange{NameOf(key), down});
 }
 
 void ForwardFinger(const SDL_TouchFingerEvent& event, Touch::Phase phase, InputQueue& input,
@@ -53,4 +56,9 @@ void ForwardWindowEvents(InputQueue& input, glm::ivec2 windowSize) {
                 break;
         }
     }
+}
+
+std::optional<std::string> KeyNamed(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key == SDLK_UNKNOWN ? std::nullopt : std::optional(NameOf(key));
 }

@@ -50,7 +50,8 @@ void Prize::Pay(int multiplier) const {
     Cn->SaveUser();
     Cn->SaveSpin();
     if (type == TypeRward::Gold) ButtonGold::UpdateAll();
-    if (type == TypeRward::Ticket && ButtonTicketPVP::Existing()) ButtonTicketPVP::Instance().UpdateTicketArena();
+    if (type == TypeRward::Ticket && ButtonTicketPVP::Existing())
+        ButtonTicketPVP::Instance().UpdateTicketArena();
     if (type == TypeRward::MeteriallHero) ButtonMaterials::UpdateAll();
 }
 
