@@ -118,6 +118,10 @@ TEST(LevelDialog, OffersTheNextLevelOnlyAfterWinningTheNewest) {
     game.Set("LevelLast", 176).Set("SaveTimeLater", "2026-01-05T09:00:00");
     EXPECT_TRUE(BackFromWinning(game, 175).Reads("Coming Soon !"));
     EXPECT_FALSE(game.Shows<DialogQuest>());
+
+    game.The<DialogQuest>().ShowQuest(170);
+    game.The<DialogQuest>().ShowQuest(176);
+    EXPECT_EQ(DialogQuest::level, 170) << "Start would load a level that does not exist";
 }
 
 TEST(LevelDialog, ALevelChosenBeforeTheOfferStaysAndOneCloseFreesTheMap) {

@@ -97,16 +97,22 @@ void Monkey::SetOut() {
 // As far as the save and the server allow.
 void Monkey::EnterMatch() {
     Cn->MyItem.TicketArena = std::max(Cn->MyItem.TicketArena, 1);
-    game->Load("MenuPVP");
-    Cn->MyItem.BoosterSelect = dice.Between(0, 8);
+    game->Set(UtilsLocal::USERNAME_ARENA, "Monkey").Load("MenuPVP");
     Wait(Time::framesPerSecond);
+    for (int taps = 0; taps < 20 && !IsScreenClear(*game); ++taps) {
+        TapControl();
+        Wait(40);
+    }
+    Cn->MyItem.BoosterSelect = dice.Between(0, 8);
     const auto findMatch = game->FindButton("LobbyManagerPVP.QuickPlay");
     if (!rival || !findMatch) return;
     rival->Search();
     Wait(10);
     Tap({*findMatch});
-    rival->Search();
-    for (int seconds = 0; seconds < 12 && !LevelManager::Existing(); ++seconds) Wait(Time::framesPerSecond);
+    for (int seconds = 0; seconds < 20 && !LevelManager::Existing(); ++seconds) {
+        Wait(Time::framesPerSecond);
+        if (game->Scene() == "MenuPVP") rival->Search();
+    }
 }
 
 void Monkey::Move() {

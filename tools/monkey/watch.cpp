@@ -31,6 +31,14 @@ void ExpectNoDebt(const Game& game) {
            "the profile holds a balance below zero");
 }
 
+void ExpectHeroAtLarge(const Character& hero) {
+    constexpr float deepestPit = 30;
+    Expect(!hero.IsDead(), "the hero stays dead, and nothing is offered");
+    Expect(hero.IsLive() && hero.condition == Character::Condition::Normal, "the hero is not let go");
+    Expect(std::abs(hero.Object().Scale().x) > 0.5f, "the hero stays shrunk");
+    Expect(hero.Position().y > LevelManager::Instance().bounds.min.y - deepestPit, "the hero falls for ever");
+}
+
 }  // namespace
 
 void ExpectSoundState(const Game& game) {
@@ -51,8 +59,12 @@ bool IsScreenClear(const Game& game) {
 
 void ExpectNothingStuck(const Game& game) {
     Expect(Time::Scale() > 0, "time stands still, and nothing on the screen says why");
-    if (LevelManager::Existing())
-        Expect(!game.Hero().IsDead(), "the hero stays dead, and nothing is offered");
+    if (LevelManager::Existing()) ExpectHeroAtLarge(game.Hero());
+    const MyProfile& profile = Cn->MyItem;
+    Expect(profile.Gold == game.Stored<int>(SUM_COINS) &&
+               profile.TicketArena == game.Stored<int>(TICKET_ARENA) &&
+               profile.MaterialUpdateHero == game.Stored<int>(MATERIAL_UPDATE),
+           "the profile and the save disagree");
     if (game.Scene() != "WorldMap") return;
     Expect(FindObject("Map")->Get<ScrollList>().IsEnabled(), "the map stays locked");
     Expect(OpenDialogs::backKeyList.empty(), "the back key waits for a pop-up that is closed");

@@ -55,12 +55,13 @@ void DialogQuest::AutoShowDialog() {
 }
 
 void DialogQuest::ShowQuest(int number) {
+    Audio::Play(soundFX);
+    // The dialog may be open on another level, and its button must go on meaning that one.
+    if (number > WorldMapManager::lastLevel) return Toast::ShowText("Coming Soon !");
+
     level = number;
     levelText->SetText(fmt::format("Level {}", level));
-    Audio::Play(soundFX);
     UnlockLevelByStar();
-    if (level > WorldMapManager::lastLevel) return Toast::ShowText("Coming Soon !");
-
     iconDifficult->SetActive(WorldMapManager::Instance().IsHard(level));
     ShowRecord();
     if (!Get<DialogManager>().IsOpen()) ShowDialogOf(*this);
