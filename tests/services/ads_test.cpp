@@ -122,6 +122,15 @@ TEST(Interstitial, ALevelThatLoadsBeneathItWaitsAndThenRuns) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST(Interstitial, ClosedJustAsAPausedLevelIsLeftDoesNotStopTheNextScene) {
+    auto game = Launch({{"RandomAdsPopup", "1"}}).InRoom().Run(2s).Press("P");
+    AdsManager::Instance().ShowInterstitial("pause");
+    ASSERT_TRUE(game.Frames(1).FindButton("AdCard.ButtonClose"));
+    game.Key("Escape", true).Load("WorldMap").Key("Escape", false).Frames(2);
+    ASSERT_FALSE(game.FindButton("AdCard.ButtonClose"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(Ads, NoneShowsOrIsReportedOffThePhone) {
     auto game = Launch({{"RandomAdsPopup", "1"}}, {.onDesktop = true}).Run(1s);
     RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");

@@ -21,6 +21,12 @@ void AdCard::Describe(Schema<AdCard>& schema) {
         .Handler("ButtonVisit", &AdCard::ButtonVisit);
 }
 
+void AdCard::OnCreate() {
+    Object().MakeLasting();
+    // A pause that the card covered ends with its scene.
+    Listen<SceneLoaded>([this](SceneLoaded) { gameTimeScale = 1; });
+}
+
 // The card is as old as the launch, so it sees the keys before any scene does.
 void AdCard::OnFrame() {
     if (!card) return;
@@ -38,7 +44,6 @@ void AdCard::OnLateFrame() {
 }
 
 void AdCard::Cover(const online::Ad& ad) {
-    // A scene that loads beneath the card sets the time going again.
     if (!card || Time::Scale() != 0) gameTimeScale = Time::Scale();
     Time::SetScale(0);
     if (!card) {

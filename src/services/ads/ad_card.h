@@ -11,7 +11,7 @@ class Ad;
 class AdCard : public Component {
 public:
     static void Describe(Schema<AdCard>& schema);
-    void OnCreate() override { Object().MakeLasting(); }
+    void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
 

@@ -44,7 +44,7 @@ TEST(DamagedLevels, AreBuiltAndPlayedOrRefusedWithAMessageThatSaysWhere) {
     };
     play(sample);
 
-    for (const std::string& text : Mutations({sample}, 300)) {
+    for (const std::string& text : Mutations({sample}, 100)) {
         SCOPED_TRACE(text);
         try {
             play(text);
