@@ -28,6 +28,7 @@ void RunInWindow(Window& window, const std::function<void()>& step) {
     Renderer renderer(window);
     Pacer pacer;
     auto lastFrame = Clock::now() - std::chrono::duration_cast<Clock::duration>(Span(Time::step));
+    auto due = Clock::now();
     while (!Device::WantsToQuit()) {
         const auto frameStart = Clock::now();
         ForwardWindowEvents(*Engine::Current().input, window.Size());
@@ -43,7 +44,9 @@ void RunInWindow(Window& window, const std::function<void()>& step) {
         if (seen && (interpolates || steps > 0)) renderer.Draw(interpolates ? pacer.Progress() : 1);
 
         const Span period(1.0 / (interpolates ? window.RefreshRate() : Time::framesPerSecond));
-        std::this_thread::sleep_until(frameStart +
-                                      period * (seen && window.WaitsForDisplay() ? safeguardShare : 1));
+        // Counted from when this frame was due, or each sleep's overrun would slow the game a little.
+        const Span pause = period * (seen && window.WaitsForDisplay() ? safeguardShare : 1);
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(pause), Clock::now());
+        std::this_thread::sleep_until(due);
     }
 }
