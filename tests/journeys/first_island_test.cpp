@@ -154,7 +154,6 @@ protected:
         ArriveIn("BossChallenge");
         Win();
         PressReturnOn("LevelSelector.GoToLevel");
-        WaitUntil("the map", [&] { return game.Scene() == "WorldMap"; });
         ArriveIn("WorldMap");
         WaitFor("Golem2");
         EXPECT_GT(Profile().MaterialUpdateHero, 0);

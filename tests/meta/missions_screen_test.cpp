@@ -101,6 +101,12 @@ TEST(MissionsScreen, TheChestHoldsMoreKindsOfBoosterLaterOn) {
     }
 }
 
+TEST(MissionsScreen, TheDevelopersButtonCountsAStep) {
+    auto game = OnTheMap(16);
+    game.The<DialogDailyMission>().Test();
+    EXPECT_TRUE(game.Tap("Missions").Run(0.6s).Reads("1 / 2"));
+}
+
 TEST(MissionsScreen, ANewDayBeginsWithoutARestart) {
     auto game = OnTheMap(16, {{"NumMission0", 2}});
     game.SetClock("2026-01-06T00:00:01").Load("WorldMap").Run(1s);

@@ -11,6 +11,7 @@
 #include "level/layout/level_builder.h"
 #include "level/pickups/collectibles.h"
 #include "meta/golem/dialog_boss_spirit.h"
+#include "meta/map/world_map_manager.h"
 #include "pilot/inspection.h"
 #include "pilot/pilot.h"
 #include "world/props/boxes.h"
@@ -30,7 +31,8 @@ void Enter(Game& game, const std::string& scene) {
 }
 
 std::vector<std::string> ScenesInRange(const std::string& range) {
-    if (range == "all") return ::ScenesIn({"1-175", "c1-50", "g1-3", "a1-7"});
+    if (range == "all")
+        return ::ScenesIn({Numbered("1-", WorldMapManager::lastLevel), "c1-50", "g1-3", "a1-7"});
 
     std::smatch parts;
     if (!std::regex_match(range, parts, std::regex(R"(([cag]?)(\d{1,3})(?:-(\d{1,3}))?)"))) {

@@ -7,12 +7,13 @@
 #include "core/data/connect_data.h"
 #include "engine/device/device.h"
 #include "level/layout/level_library.h"
+#include "meta/map/world_map_manager.h"
 #include "pilot/trial.h"
 #include "support/game.h"
 
 namespace {
 
-constexpr int lastLevel = 175;
+constexpr int lastLevel = WorldMapManager::lastLevel;
 constexpr int levelsPerArea = 20;
 constexpr int goldPerCoin = 10;
 constexpr std::array areas{"Forest", "Desert", "Snow",      "Sky",    "Waterfalls",
