@@ -179,7 +179,9 @@ protected:
         EXPECT_EQ(SpinController::NumSpinFree(), 1);
         Tap("TabClaimRewarSpin.OnClickClaimX2");
         WatchTheVideo();
-        WaitFor("FreeSpin");
+        // With a video watched and gold spent, the day's third mission is done whichever it is.
+        Tap("GoldSpin");
+        PressReturnOn("TabClaimRewarSpin.OnClickClaim");
         GoBack();
     }
 
