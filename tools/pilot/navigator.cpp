@@ -79,10 +79,8 @@ std::size_t FirmSolids(const Course& course) {
 std::vector<Chore> Navigator::Chores() const {
     using enum Errand::Kind;
     std::vector<Chore> chores;
-    if (wantsStars) {
-        AddAll<StarItem>(chores, Touch, false, always);
-        AddAll<MagicDoorIn>(chores, Touch, false, HidesSomething);
-    }
+    if (wantsStars) AddAll<StarItem>(chores, Touch, false, always);
+    AddAll<MagicDoorIn>(chores, Touch, false, HidesSomething);
     AddAll<ItemPlayerFly>(chores, Touch, true, IsNotLeftBehind);
     AddAll<BoxChallegen>(chores, Hit, false, always);
     AddAll<Boss>(chores, Hit, false, [](const Boss& boss) { return boss.Get<Health>().currentHealth > 0; });

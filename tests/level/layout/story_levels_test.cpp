@@ -139,7 +139,7 @@ TEST_F(StoryLevels, TheirGoldBuysASecondHeroAndEachBossesUpgradesButNotEverythin
             gold += data.GetSkillHero(hero.IdSkill, next).GoldUpdate;
         return gold;
     };
-    // The pilot takes more than this share without going out of its way for a coin.
+    // About what the pilot takes, without going out of its way for a coin.
     const auto thriftyGoldBefore = [&](int level) { return GoldLyingBefore(level) / 2; };
     const int secondHero = data.TblInfoHero[1].PriceGold;
 
