@@ -93,6 +93,27 @@ TEST(Match, ThePilotWinsARaceByInputAlone) {
     duel.AwaitResult(duel.guest, duel.host);
 }
 
+TEST(Match, TheRivalsBarFollowsTheHitsOnABoss) {
+    Duel duel;
+    duel.Start();
+    EnterRing(duel, duel.guest);
+    duel.guest.Ask({"pilot", 4});
+
+    const auto anyNamed = [](const Rival& rival, const char* component, const char* name, auto holds) {
+        const Data found = rival.Ask({"find", component});
+        return std::ranges::any_of(found.Elements(), [&](const Data& each) {
+            return each["name"].Text() == name && holds(each["fields"]);
+        });
+    };
+    duel.Until([&] {
+        return anyNamed(duel.guest, "HealthCustom", "Boss", [&](const Data& boss) {
+            const float left = boss["currentHealth"].Float() / boss["maximumHealth"].Float();
+            const auto showsIt = [left](const Data& bar) { return bar["fillAmount"].Float() == left; };
+            return left > 0 && left < 1 && anyNamed(duel.host, "Image", "Fill", showsIt);
+        });
+    });
+}
+
 TEST(Match, TheClockShowsItsLastTwentySeconds) {
     for (const auto& [length, isShown] : {std::pair(600s, false), std::pair(20s, true)}) {
         Duel duel(length);

@@ -9,8 +9,8 @@ class Rig;
 
 // Chooses the clips of the rig on its object, or below it, from named parameters. A trigger plays the clip of
 // its name. Between triggers the first state whose parameters match plays its clip:
-//     "states": [{"clip": "Jumping", "unless": "Ground"}, {"clip": "Running", "when": "Speed"}, {"clip":
-//     "Idle"}]
+//     "states": [{"clip": "Jumping", "unless": "Ground"},
+//                {"clip": "Running", "when": "Speed"}, {"clip": "Idle"}]
 class Animator : public Component {
 public:
     struct State {

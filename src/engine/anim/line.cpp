@@ -4,10 +4,7 @@
 #include "engine/scene/schema.h"
 
 void Line::Describe(Schema<Line>& schema) {
-    schema.Extends<Drawable>()
-        .Field("points", &Line::points)
-        .Field("width", &Line::width)
-        .Field("local", &Line::local);
+    schema.Extends<Drawable>().Field("points", &Line::points).Field("width", &Line::width);
 }
 
 void Line::SetPoint(std::size_t index, Vec2 point) {
@@ -16,7 +13,7 @@ void Line::SetPoint(std::size_t index, Vec2 point) {
 }
 
 void Line::Draw(Painter& painter) {
-    if (!local) painter.transform = painter.space;
+    painter.transform = painter.space;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = points[i - 1], to = points[i];
         const Vec2 side = Rotated(Direction(to - from), 90) * (width / 2);

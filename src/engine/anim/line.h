@@ -7,7 +7,6 @@ class Line : public Drawable {
 public:
     std::vector<Vec2> points;
     float width = 0.08f;
-    bool local = false;  // the points are the object's own instead
 
     static void Describe(Schema<Line>& schema);
 

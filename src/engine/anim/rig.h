@@ -10,8 +10,8 @@ public:
     Vec2 offset{};  // of the figure from its object
     bool flipX = false;
     bool unscaled = false;  // moves on while the game is paused
-    bool staggered =
-        false;  // sets out at a point that depends on its place, so that neighbours are out of step
+    // Sets out at a point that depends on its place, so that neighbours are out of step.
+    bool staggered = false;
 
     static void Describe(Schema<Rig>& schema);
 

@@ -15,4 +15,3 @@ void Audio::Play(const Sound& effect, float volume) {
 }
 
 void Audio::SetEffectsOn(bool on) { Mixer::Current().SetEffectsOn(on); }
-bool Audio::AreEffectsOn() { return Mixer::Current().AreEffectsOn(); }

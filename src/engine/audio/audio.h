@@ -26,6 +26,5 @@ namespace Audio {
 void Play(const Sound& effect, float volume = 1);
 
 void SetEffectsOn(bool on);
-bool AreEffectsOn();
 
 }  // namespace Audio

@@ -27,7 +27,6 @@ public:
     void Stop(const AudioSource& source, AudioOutput::Voice voice);
 
     void SetEffectsOn(bool on);
-    bool AreEffectsOn() const { return effectsOn; }
 
     // Music changes only here, so that a track which is started and muted in one frame is never heard, and
     // one that a reloaded scene starts again plays on.

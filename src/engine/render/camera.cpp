@@ -37,5 +37,3 @@ Transform Camera::WorldToPixels() {
 }
 
 Vec2 Camera::WorldToLayout(Vec2 point) { return Screen::ToLayout(WorldToPixels().Apply(point)); }
-
-Vec2 Camera::LayoutToWorld(Vec2 point) { return WorldToPixels().Inverse().Apply(Screen::ToPixel(point)); }

@@ -20,9 +20,8 @@ public:
     // What the main camera sees; without one, the usual size around the origin.
     static Rect MainView();
     static Transform WorldToPixels();
-    // Where a point of the world is in the interface, and the other way round.
+    // Where a point of the world is in the interface.
     static Vec2 WorldToLayout(Vec2 point);
-    static Vec2 LayoutToWorld(Vec2 point);
 
     Rect View() const;
 

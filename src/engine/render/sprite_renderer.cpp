@@ -13,7 +13,6 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
         .Field("size", &SpriteRenderer::size)
         .Field("mode", &SpriteRenderer::mode)
         .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY)
         .Field("additive", &SpriteRenderer::additive);
 }
 
@@ -23,7 +22,6 @@ void SpriteRenderer::Draw(Painter& painter) {
     const Vec2 scale = Vec2(size.x > 0 ? size.x : own.x, size.y > 0 ? size.y : own.y) / sprite.Size();
     const Rect area{sprite.Box().min * scale, sprite.Box().max * scale};
     if (flipX) painter.transform.x *= -1;
-    if (flipY) painter.transform.y *= -1;
     painter.additive = additive;
     switch (mode) {
         case Mode::Stretched: return painter.Stretch(sprite, area, color);

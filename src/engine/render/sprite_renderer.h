@@ -12,7 +12,7 @@ public:
     Sprite sprite;
     Vec2 size{};  // a side of 0 is the sprite's own
     Mode mode = Mode::Stretched;
-    bool flipX = false, flipY = false;
+    bool flipX = false;
     bool additive = false;
 
     static void Describe(Schema<SpriteRenderer>& schema);
