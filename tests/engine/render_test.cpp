@@ -114,7 +114,7 @@ TEST(Text, WrapsAtSpacesShrinksToFitAndHidesOnlyRealMarkup) {
 }
 
 TEST(Pacer, KeepsSixtyStepsASecondOnAnyDisplayAndForgivesAStall) {
-    for (const int rate : {30, 50, 60, 75, 144, 240}) {
+    for (const int rate : {30, 50, 57, 60, 63, 75, 144, 240}) {
         Pacer pacer;
         int steps = 0;
         for (int frame = 0; frame < 10 * rate; ++frame) steps += pacer.StepsAfter(1.0 / rate);

@@ -19,6 +19,7 @@ constexpr float longestShift = 1;
 b2Vec2 ToBox2D(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 FromBox2D(b2Vec2 vector) { return {vector.x, vector.y}; }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
 Collider& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
 bool Meet(const Collider& first, const Collider& second) {
@@ -185,6 +186,7 @@ void PhysicsWorld::MakeFixture(Collider& collider, const Transform& shaping) {
         definition.shape = &circle;
     } else {
         std::vector<b2Vec2> points;
+        points.reserve(corners.size());
         for (const Vec2 corner : corners) points.push_back(ToBox2D(shaping.Apply(collider.offset + corner)));
         polygon.Set(points.data(), std::min<int>(points.size(), b2_maxPolygonVertices));
         definition.shape = &polygon;

@@ -14,7 +14,7 @@ constexpr float leastOpaquePixels = 40'000;
 
 Tint Premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
-    const auto byte = [](float share) { return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float share) { return std::uint8_t(std::lrint(std::clamp(share, 0.f, 1.f) * 255)); };
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(additive ? 0 : alpha)};
 }
 

@@ -13,7 +13,13 @@ constexpr double jitter = 0.12;
 
 int Pacer::StepsAfter(double seconds) {
     const double passed = seconds * Time::framesPerSecond;
-    if (std::abs(passed - 1) < jitter) return 1;
+    if (std::abs(passed - 1) < jitter) {
+        // Jitter cancels out. A display that is a little fast or slow does not, and is made up for.
+        drift += passed - 1;
+        const int correction = int(drift);
+        drift -= correction;
+        return 1 + correction;
+    }
     owed += passed;
     const double due = std::floor(owed);
     owed -= due;

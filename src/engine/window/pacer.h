@@ -12,5 +12,6 @@ public:
     float Progress() const { return float(owed); }
 
 private:
+    double drift = 0;
     double owed = 0;  // in steps
 };

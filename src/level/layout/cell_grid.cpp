@@ -7,7 +7,7 @@ CellGrid::CellGrid(CellBox box) : box(box), cells(static_cast<size_t>(box.width 
 size_t CellGrid::Index(int x, int y) const {
     const int column = std::clamp(x - box.x, 0, box.width - 1);
     const int row = std::clamp(y - box.y, 0, box.height - 1);
-    return static_cast<size_t>(row * box.width + column);
+    return static_cast<size_t>(row) * box.width + column;
 }
 
 // Each column is cut into upright runs, and equal runs side by side are joined. A level floor thus has no

@@ -68,6 +68,7 @@ void LevelBuilder::BuildGround() {
 
 void LevelBuilder::BuildThings() {
     std::vector<SceneObject*> objects;
+    objects.reserve(layout.things.size());
     for (const PlacedThing& thing : layout.things)
         objects.push_back(thing.holder ? nullptr : &SpawnThing(thing, nullptr));
 

@@ -60,6 +60,7 @@ void PrizeWheel::FilterRewards() {
 
 std::vector<float> PrizeWheel::Weights() const {
     std::vector<float> weights;
+    weights.reserve(rewards.size());
     for (const auto& reward : rewards) weights.push_back(reward->Probability);
     return weights;
 }
