@@ -59,7 +59,6 @@ public:
     RigModel(std::string name, const Data& description);
 
     const std::string& Name() const { return name; }
-    std::span<const Bone> Bones() const { return bones; }
     std::span<const RigClip> Clips() const { return clips; }
     const RigClip* FindClip(std::string_view clipName) const;
     // No pose reaches beyond this, in pixels with y up.

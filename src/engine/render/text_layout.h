@@ -29,7 +29,6 @@ public:
 
     // What the lines take up, which may be more than the box.
     const Rect& Extent() const { return extent; }
-    float FontSize() const { return fontSize; }
     int LineCount() const { return lineCount; }
     // The middle of the last line's end, where a caret stands.
     Vec2 End() const { return end; }

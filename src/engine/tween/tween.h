@@ -69,4 +69,3 @@ private:
 Tween& Animate(SceneObject& target, Seconds duration);
 // Leaves the object as it is now, and calls no Then.
 void StopTweens(const SceneObject& target);
-bool IsTweening(const SceneObject& target);

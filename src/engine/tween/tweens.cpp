@@ -1,7 +1,5 @@
 #include "engine/tween/tweens.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
 
 Tween& Tweens::Add(SceneObject& target, Seconds duration) {
@@ -12,11 +10,6 @@ void Tweens::Stop(const SceneObject& target) {
     for (const auto& tween : running) {
         if (tween->target == &target) tween->stopped = true;
     }
-}
-
-bool Tweens::Moves(const SceneObject& target) const {
-    return std::ranges::any_of(
-        running, [&](const auto& tween) { return tween->target == &target && !tween->IsOver(); });
 }
 
 void Tweens::Frame() {
@@ -31,5 +24,3 @@ Tween& Animate(SceneObject& target, Seconds duration) {
 }
 
 void StopTweens(const SceneObject& target) { Engine::Current().tweens->Stop(target); }
-
-bool IsTweening(const SceneObject& target) { return Engine::Current().tweens->Moves(target); }

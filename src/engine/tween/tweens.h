@@ -10,7 +10,6 @@ class Tweens {
 public:
     Tween& Add(SceneObject& target, Seconds duration);
     void Stop(const SceneObject& target);
-    bool Moves(const SceneObject& target) const;
     void Frame();
     int Count() const { return int(running.size()); }
 
