@@ -173,6 +173,7 @@ void MeasureRelay(int matches) {
     std::vector<double> latencies;
 
     std::vector<std::jthread> threads;
+    threads.reserve(crowds);
     for (int turn = 0; turn < crowds; ++turn) {
         threads.emplace_back([&, turn] {
             // One crowd after the other, or their players would meet strangers.
