@@ -27,9 +27,15 @@ struct TimedWindow : Window {
 
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override {
         times.push_back(float(Milliseconds([&] { Window::Show(size, background, batches); })));
+        shownAt.push_back(std::chrono::steady_clock::now());
+    }
+
+    double FramesASecondFrom(std::size_t frame) const {
+        return double(shownAt.size() - 1 - frame) / Seconds(shownAt.back() - shownAt.at(frame)).count();
     }
 
     std::vector<float> times;
+    std::vector<std::chrono::steady_clock::time_point> shownAt;
 };
 
 std::string FindBusiestLevel(const Game& game) {
@@ -63,6 +69,8 @@ void MeasureDrawing() {
 
     const FrameStatistics frames(window.times);
     Report("that level in the window, without a graphics card", 1000 * frames.count / time,
+           "frames a second");
+    Report("the same, from its second second on", window.FramesASecondFrom(Time::framesPerSecond),
            "frames a second");
     Report("showing a frame: mean", frames.mean, "ms");
     Report("showing a frame: 99th percentile", frames.p99, "ms");
