@@ -13,8 +13,10 @@
 #include "level/flow/check_point_plus.h"
 #include "level/flow/game_manager_custom.h"
 #include "level/hud/button_create_checkpoint.h"
+#include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/world_map_manager.h"
 #include "support/game.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -78,6 +80,65 @@ TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     game.InRoom(shortRun);
     EndLevel();
     EXPECT_FALSE(game.Die().Shows<DialogRevivePlayer>());
+}
+
+// The two ways a boss's death and the hero's can overlap, in a story boss room and in the golems' room.
+TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
+    struct Room {
+        std::string scene;
+        const char* winDialog;
+    };
+    const Room rooms[] = {{"Level 20", "gift"}, {"BossChallenge", "victory"}};
+    for (const Room& room : rooms) {
+        for (const bool bossFirst : {true, false}) {
+            SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
+            auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
+            DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
+            game.Load(room.scene, PlayModeOf(room.scene)).Run(0.6s);
+            Boss& boss = game.The<Boss>();
+            // A sword thrown at the boss as the hero falls, or the boss's last moments.
+            game.Place(boss.Position() - Vec2(2, 0));
+            boss.Get<Health>().currentHealth = 0.01f;
+            if (bossFirst) {
+                game.Press("X").Run(0.3s);
+                ASSERT_TRUE(boss.isDead);
+                game.Run(1s).Die();
+            } else {
+                game.Press("X");
+                LevelManager::Instance().KillPlayer(game.Hero());
+                game.Run(2.7s);
+                ASSERT_TRUE(boss.isDead);
+            }
+            const auto won = [&] {
+                return room.winDialog == std::string("gift") ? game.Shows<DialogGift>()
+                                                             : game.Shows<DialogVictory>();
+            };
+            ASSERT_TRUE(game.RunUntil(won, 6s));
+            EXPECT_FALSE(game.Hero().IsDead());
+            EXPECT_FALSE(game.Shows<DialogRevivePlayer>());
+            game.Run(1s);
+            EXPECT_EQ(game.Stored<int>("SumCoins"), 500) << "no revive was paid";
+            if (room.scene == "BossChallenge") {
+                EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
+                EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);
+                EXPECT_EQ(UtilsLocal::Cn->MyItem.MaterialUpdateHero, 20);
+            } else {
+                EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
+                EXPECT_EQ(game.Stored<int>("BonusGoldWinBoss1"), 1) << "won once";
+            }
+        }
+    }
+}
+
+TEST(LevelWin, AGolemLevelEndThatIsNotAWinRecordsNothing) {
+    auto game = Launch({{"LevelBossChallenge", 1}});
+    DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
+    game.Load("BossChallenge", PlayMode::PlayBossChallenge);
+    game.Run(0.5s);
+    LevelManager::Instance().KillPlayer(game.Hero());
+    EndLevel();
+    game.Frames(1).Load("WorldMap");
+    EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 1);
 }
 
 TEST(LevelDeath, AnAbyssOffersAReviveAtOnceWhichEndsAtTheLastCheckpoint) {
