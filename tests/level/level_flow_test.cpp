@@ -12,7 +12,9 @@
 #include "level/dialogue/dialog_fade.h"
 #include "level/flow/check_point_plus.h"
 #include "level/flow/game_manager_custom.h"
+#include "level/flow/victory_point.h"
 #include "level/hud/button_create_checkpoint.h"
+#include "level/hud/gui_manager_custom.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/world_map_manager.h"
 #include "support/game.h"
@@ -68,6 +70,15 @@ TEST(LevelWin, AGolemDoesNotOpenTheStory) {
     EXPECT_TRUE(game.Frames(1).Shows<DialogVictory>());
     EXPECT_EQ(game.Stored<int>("LevelLast"), 8);
     EXPECT_FALSE(WorldMapManager::isWin);
+}
+
+TEST(LevelWin, ACoinTouchedAfterAGolemWinIsNotCounted) {
+    auto game = Launch({{"SumCoins", 40}}).Load("BossChallenge", PlayMode::PlayBossChallenge).Run(0.5s);
+    EndLevel();
+    game.Frames(1).Spawn("Pickups/Coin", game.Hero().Position());
+    game.Run(1s);
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 40);
+    EXPECT_EQ(game.Load("WorldMap").Stored<int>("SumCoins"), 40);
 }
 
 TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
@@ -178,6 +189,25 @@ TEST(LevelDeath, APlantedCheckpointRevivesUnaskedUntilTheFourthDeath) {
         EXPECT_NEAR(glm::distance(game.Run(2s).Hero().Position(), Vec2{30.8f, 0.95f}), 0, 0.05);
     }
     EXPECT_TRUE(game.Die().Shows<DialogFail>());
+}
+
+TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
+    auto game = Launch({{"SumCoins", 500}}).InLevel(22);
+    const auto abysses = FindAll<VictoryPoint>();
+    const auto pit = std::ranges::find(abysses, TypePoint::Dead, &VictoryPoint::currentPoint);
+    ASSERT_NE(pit, abysses.end());
+    const std::size_t checkpoints = FindAll<CheckPointPlus>().size();
+
+    // The ring fills as the hero drops past the rim.
+    game.Key("C", true).Frames(90).Place((*pit)->Position() + Vec2(0, 7)).Frames(20).Key("C", false);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows<DialogRevivePlayer>(); }));
+    EXPECT_TRUE(LevelManager::Instance().currentCheckPoint->Get<CheckPointPlus>().isNormal);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
+
+    game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
 }
 
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
