@@ -12,9 +12,13 @@
 #include "level/dialogue/dialog_fade.h"
 #include "level/flow/check_point_plus.h"
 #include "level/flow/game_manager_custom.h"
+#include "level/flow/victory_point.h"
 #include "level/hud/button_create_checkpoint.h"
+#include "level/hud/gui_manager_custom.h"
+#include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/world_map_manager.h"
 #include "support/game.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -68,6 +72,15 @@ TEST(LevelWin, AGolemDoesNotOpenTheStory) {
     EXPECT_FALSE(WorldMapManager::isWin);
 }
 
+TEST(LevelWin, ACoinTouchedAfterAGolemWinIsNotCounted) {
+    auto game = Launch({{"SumCoins", 40}}).Load("BossChallenge", PlayMode::PlayBossChallenge).Run(0.5s);
+    EndLevel();
+    game.Frames(1).Spawn("Pickups/Coin", game.Hero().Position());
+    game.Run(1s);
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 40);
+    EXPECT_EQ(game.Load("WorldMap").Stored<int>("SumCoins"), 40);
+}
+
 TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     auto game = Launch().InRoom(shortRun);
     LevelManager::Instance().KillPlayer(game.Hero());
@@ -78,6 +91,65 @@ TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     game.InRoom(shortRun);
     EndLevel();
     EXPECT_FALSE(game.Die().Shows<DialogRevivePlayer>());
+}
+
+// The two ways a boss's death and the hero's can overlap, in a story boss room and in the golems' room.
+TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
+    struct Room {
+        std::string scene;
+        const char* winDialog;
+    };
+    const Room rooms[] = {{"Level 20", "gift"}, {"BossChallenge", "victory"}};
+    for (const Room& room : rooms) {
+        for (const bool bossFirst : {true, false}) {
+            SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
+            auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
+            DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
+            game.Load(room.scene, PlayModeOf(room.scene)).Run(0.6s);
+            Boss& boss = game.The<Boss>();
+            // A sword thrown at the boss as the hero falls, or the boss's last moments.
+            game.Place(boss.Position() - Vec2(2, 0));
+            boss.Get<Health>().currentHealth = 0.01f;
+            if (bossFirst) {
+                game.Press("X").Run(0.3s);
+                ASSERT_TRUE(boss.isDead);
+                game.Run(1s).Die();
+            } else {
+                game.Press("X");
+                LevelManager::Instance().KillPlayer(game.Hero());
+                game.Run(2.7s);
+                ASSERT_TRUE(boss.isDead);
+            }
+            const auto won = [&] {
+                return room.winDialog == std::string("gift") ? game.Shows<DialogGift>()
+                                                             : game.Shows<DialogVictory>();
+            };
+            ASSERT_TRUE(game.RunUntil(won, 6s));
+            EXPECT_FALSE(game.Hero().IsDead());
+            EXPECT_FALSE(game.Shows<DialogRevivePlayer>());
+            game.Run(1s);
+            EXPECT_EQ(game.Stored<int>("SumCoins"), 500) << "no revive was paid";
+            if (room.scene == "BossChallenge") {
+                EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
+                EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);
+                EXPECT_EQ(UtilsLocal::Cn->MyItem.MaterialUpdateHero, 20);
+            } else {
+                EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
+                EXPECT_EQ(game.Stored<int>("BonusGoldWinBoss1"), 1) << "won once";
+            }
+        }
+    }
+}
+
+TEST(LevelWin, AGolemLevelEndThatIsNotAWinRecordsNothing) {
+    auto game = Launch({{"LevelBossChallenge", 1}});
+    DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
+    game.Load("BossChallenge", PlayMode::PlayBossChallenge);
+    game.Run(0.5s);
+    LevelManager::Instance().KillPlayer(game.Hero());
+    EndLevel();
+    game.Frames(1).Load("WorldMap");
+    EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 1);
 }
 
 TEST(LevelDeath, AnAbyssOffersAReviveAtOnceWhichEndsAtTheLastCheckpoint) {
@@ -117,6 +189,25 @@ TEST(LevelDeath, APlantedCheckpointRevivesUnaskedUntilTheFourthDeath) {
         EXPECT_NEAR(glm::distance(game.Run(2s).Hero().Position(), Vec2{30.8f, 0.95f}), 0, 0.05);
     }
     EXPECT_TRUE(game.Die().Shows<DialogFail>());
+}
+
+TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
+    auto game = Launch({{"SumCoins", 500}}).InLevel(22);
+    const auto abysses = FindAll<VictoryPoint>();
+    const auto pit = std::ranges::find(abysses, TypePoint::Dead, &VictoryPoint::currentPoint);
+    ASSERT_NE(pit, abysses.end());
+    const std::size_t checkpoints = FindAll<CheckPointPlus>().size();
+
+    // The ring fills as the hero drops past the rim.
+    game.Key("C", true).Frames(90).Place((*pit)->Position() + Vec2(0, 7)).Frames(20).Key("C", false);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows<DialogRevivePlayer>(); }));
+    EXPECT_TRUE(LevelManager::Instance().currentCheckPoint->Get<CheckPointPlus>().isNormal);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
+
+    game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
 }
 
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {

@@ -56,7 +56,7 @@ void GameManagerCustom::OnCreate() {
 
 void GameManagerCustom::OnGameEvent(const LevelEvent& event) {
     GameManager::OnGameEvent(event);
-    if (event.type == LevelEventType::LevelEnd) Win();
+    if (event.type == LevelEventType::LevelEnd) TakeLevelEnd();
     if (event.type == LevelEventType::PlayerDeath) Lose();
 }
 
@@ -64,7 +64,11 @@ void GameManagerCustom::OnGameEvent(const GameItemsEvent& event) {
     switch (event.itemsType) {
         case ItemsType::Sword: return AddSword(event.NumberItems);
         case ItemsType::Star: return AddStar(event.NumberItems);
-        case ItemsType::Coin: AddCoins(event.NumberItems); return UpdateCheckpointButton();
+        case ItemsType::Coin:
+            // The win has banked the level's coins, or given them up for a boss's gift.
+            if (won) return;
+            AddCoins(event.NumberItems);
+            return UpdateCheckpointButton();
         case ItemsType::BoxChallenge: return;
     }
 }
@@ -105,8 +109,19 @@ void GameManagerCustom::UpdateCheckpointButton() const {
     }
 }
 
+// A sword still in flight as the hero falls, or a hero who falls in a dying boss's last moments: he has won,
+// and needs no paid revive for it.
+void GameManagerCustom::TakeLevelEnd() {
+    if (won) return;
+    if (!IsHeroDown()) return Win();
+    heldWin = true;
+    if (offered) ReviveForTheWin();
+}
+
+bool GameManagerCustom::IsHeroDown() const { return isPlayerDead || DialogRevivePlayer::isRetrive; }
+
 void GameManagerCustom::Win() {
-    if (isPlayerDead || std::exchange(won, true)) return;
+    if (std::exchange(won, true)) return;
     const bool isStory = currentPlayMode == PlayMode::PlayNormal;
 
     if (isStory) LeaderboardManagerCustom::AddScoreLeaderBoard(currentLevel);
@@ -175,6 +190,8 @@ Routine GameManagerCustom::DelayShowLevelFail() {
 void GameManagerCustom::OfferRevive() {
     const auto& checkPoint = LevelManager::Instance().currentCheckPoint;
     auto& revive = DialogRevivePlayer::Instance();
+    if (heldWin && checkPoint) return revive.RevivePlayer();
+    offered = true;
     if (!checkPoint || revive.numberDead >= DialogRevivePlayer::revivesPerLevel) {
         DialogFail::Instance().ShowDialog();
     } else if (checkPoint->Get<CheckPointPlus>().isNormal) {
@@ -182,6 +199,16 @@ void GameManagerCustom::OfferRevive() {
     } else {
         revive.RevivePlayer();
     }
+}
+
+// Whatever the death offered is taken back, and the hero comes back for nothing.
+void GameManagerCustom::ReviveForTheWin() {
+    if (!LevelManager::Instance().currentCheckPoint) return;
+    for (const Component* dialog : std::initializer_list<const Component*>{
+             DialogRevivePlayer::Existing(), DialogFail::Existing(), ButtonCompletelevel::Existing()}) {
+        if (dialog && dialog->Get<DialogManager>().IsOpen()) ExitDialogOf(*dialog);
+    }
+    DialogRevivePlayer::Instance().RevivePlayer();
 }
 
 void GameManagerCustom::ReviveInArena() {
@@ -202,6 +229,7 @@ void GameManagerCustom::ReviveInArena() {
 void GameManagerCustom::DelayRetrive() { DialogRevivePlayer::Instance().RevivePlayer(); }
 
 void GameManagerCustom::FinishRevive() {
+    offered = false;
     if (!IsArenaMatch()) ExitDialogOf(DialogRevivePlayer::Instance());
     CameraController::Instance().SetEnabled(true);
 
@@ -223,6 +251,7 @@ Routine GameManagerCustom::SpawnPlayers() {
     level.currentCheckPoint->SpawnPlayer(hero);
     level.currentCheckPoint->Get<CheckPointPlus>().EnableEffectRevive();
     DialogRevivePlayer::isRetrive = false;
+    if (std::exchange(heldWin, false)) TakeLevelEnd();
 }
 
 void GameManagerCustom::Pause(PauseKind kind) {
