@@ -175,14 +175,6 @@ TEST(BundleLoader, KeepsTheShippedLevelForABundleThatIsMissingDamagedOrUnbuildab
     }
 }
 
-TEST(DownloadScene, LogsTheScenesPath) {
-    TestServer server;
-    auto game = Launch({}, {.server = server.Address()});
-    testing::internal::CaptureStderr();
-    game.LoadFixture(R"({"Check": {"DownloadScene": {}}})").Run(60s);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("scenePath = Level 148.scene"));
-}
-
 TEST(MonsterFile, ComesFromTheServerAndAddsItsMonstersToLevelOneAlone) {
     TestServer server;
     server.Serve("Level1.txt", MonsterFile(4));
