@@ -4,7 +4,6 @@
 #include "services/ads/rewarded_video.h"
 #include "services/content/asset_bundle_json.h"
 #include "services/content/download_asset_bundle.h"
-#include "services/content/download_scene.h"
 #include "services/content/load_scene_asset_bundle.h"
 #include "services/content/manager_asset_bundle.h"
 #include "services/content/manager_level_json.h"
@@ -19,8 +18,8 @@
 namespace {
 
 const Components<AdCard, AdsManager, RewardedVideo> ads;
-const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, LoadSceneAssetBundle,
-                 ManagerAssetBundle, ManagerLevelJson, MonsterID>
+const Components<AssetBundleJson, DownloadAssetBundle, LoadSceneAssetBundle, ManagerAssetBundle,
+                 ManagerLevelJson, MonsterID>
     content;
 const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
 const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;

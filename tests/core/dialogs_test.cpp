@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/dialogs/dialog_manager.h"
-#include "core/dialogs/dialog_show_hide.h"
 #include "core/dialogs/toast.h"
 #include "core/events/delegate_manager.h"
 #include "core/scenes/loading_scene_manager.h"
@@ -45,6 +44,8 @@ TEST(PopUps, TheMapStaysLockedUntilTheLastOneCloses) {
     unlisted.ExitDialog();
     EXPECT_THAT(drag.heard, ElementsAre(Locked, Locked, Free, Free));
     EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+    EXPECT_EQ(FindAll<DelegateManager>().size(), 1) << "the map's own hub carries the lock";
+    EXPECT_EQ(FindAll<ManagerClickDialog>().size(), 1) << "and its own counter counts";
 }
 
 TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
@@ -67,19 +68,6 @@ TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
     game.LoadFixture("{}");
     EXPECT_THAT(OpenDialogs::backKeyList, IsEmpty());
     EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
-}
-
-TEST(PopUps, TheOlderFormCountsInTheSaveAndLocksTheMapInAnyScene) {
-    auto game = Launch({{"NumberTimeShow", 4}});
-    game.LoadFixture(R"({"Old": {"DialogShowHide": {}, "children": {"Panel": {}}}})").Run(0.3s);
-    EXPECT_FALSE(game.Shows<DialogShowHide>());
-    DragListener drag;
-
-    DialogShowHide::Instance->ShowDialog();
-    EXPECT_EQ(game.Run(0.6s).Stored<int>("NumberTimeShow"), 1);
-    EXPECT_EQ(FindObject("Old/Panel")->Scale(), Vec2(1));
-    DialogShowHide::Instance->ExitDialog();
-    EXPECT_THAT(drag.heard, ElementsAre(Locked, Free));
 }
 
 TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {

@@ -118,12 +118,10 @@ TEST(MenuEffects, EachBringsItsObjectWhereTheSceneSays) {
 }
 
 TEST(MapButtons, TheSparePartsWorkFromAnyScene) {
-    auto game = Launch({{"SumGems", 42}}).LoadFixture(R"json({"Screen": {"Canvas": {}, "children": {
-        "Gems": {"extends": "Gui/Counter", "position": [0, 200], "ButtonGem": {"textGold": "Amount"}},
+    auto game = Launch().LoadFixture(R"json({"Screen": {"Canvas": {}, "children": {
         "Go": {"extends": "Gui/GreenButton", "GUIMenu": {}, "ButtonEventAnalytics": {}, "ButtonEvent": {},
                "$onClick": ["ButtonEventAnalytics.ButtonSendEvent(go)", "ButtonEvent.OnClickUpdateRank",
                             "GUIMenu.PlayButton"]}}}})json");
-    EXPECT_TRUE(game.Reads("42"));
     game.Tap("Go");
     EXPECT_EQ(game.TakeAnalytics().back().name, "go");
     EXPECT_EQ(game.Stored<int>("NumPointArena"), 1200);

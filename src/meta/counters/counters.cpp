@@ -41,10 +41,6 @@ void ButtonCoinsPVP::Describe(Schema<ButtonCoinsPVP>& schema) {
 
 void ButtonCoinsPVP::UpdateAll() { RefreshAndPopAll<ButtonCoinsPVP>(); }
 
-ButtonGem::ButtonGem() : Singleton(UtilsLocal::SUM_GEMS) {}
-
-void ButtonGem::Describe(Schema<ButtonGem>& schema) { schema.Required("textGold", &ButtonGem::label); }
-
 void ButtonStars::Describe(Schema<ButtonStars>& schema) {
     schema.Field("textStars", &ButtonStars::textStars).Shown("numberStar", &ButtonStars::numberStar);
 }

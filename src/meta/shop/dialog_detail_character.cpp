@@ -63,7 +63,7 @@ void DialogDetailCharacter::ButtonBuy() {
 }
 
 void DialogDetailCharacter::ButtonEquippedCharacter() {
-    DelegateManager::EquippedCharacterSuccessed(offer.id);
+    DelegateManager::Instance().EquippedCharacterSuccessed(offer.id);
     AnalyticsManager::EventShopCharacter("player_equipped", Numbered("player", offer.id), offer.id);
     ExitDialogOf(*this);
 }
@@ -85,6 +85,6 @@ void DialogEquippedCharacter::GetContent(const HeroOffer& shown) {
 }
 
 void DialogEquippedCharacter::ButtonEquippedCharacter() {
-    DelegateManager::EquippedCharacterSuccessed(heroId);
+    DelegateManager::Instance().EquippedCharacterSuccessed(heroId);
     ExitDialogOf(*this);
 }

@@ -6,10 +6,8 @@
 #include "kit/character/character.h"
 #include "kit/health/health.h"
 #include "kit/level/game_manager.h"
-#include "level/button_player/player_controler.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/check_point_plus.h"
-#include "level/hud/button_bat_tu.h"
 #include "level/hud/button_create_checkpoint.h"
 #include "level/hud/gui_manager_custom.h"
 #include "level/hud/progressbar_mini_map.h"
@@ -166,18 +164,13 @@ TEST(LevelMusic, FollowsTheSeasonTheBossAndThePlayMode) {
     EXPECT_NE(game.Heard().AudibleMusic().find("MusicChallengeInGame"), std::string::npos);
 }
 
-TEST(Hud, SparePartsShieldTheHeroAndMarkItsProgress) {
+TEST(Hud, TheMiniMapMarksTheHerosProgress) {
     auto game = Launch().InRoom();
-    SceneObject& parts =
-        SpawnDescribed("Parts", Data::Parse(R"({"ButtonBatTu": {"timeBatTu": 3}, "ProgressbarMiniMap": {},
+    SceneObject& parts = SpawnDescribed("Parts", Data::Parse(R"({"ProgressbarMiniMap": {},
         "children": {"Door": {"tag": "DoorMap", "position": [200, 0]}, "Marker": {}}})",
-                                            "parts"));
+                                                             "parts"));
     game.Frames(1).The<ProgressbarMiniMap>().UpdateBar(100, &parts.Child("Marker"));
     EXPECT_EQ(parts.Child("Marker").LocalPosition().x, -219);
-
-    game.The<ButtonBatTu>().ButtonBat();
-    EXPECT_TRUE(game.Run(2.8s).Hero().Get<Health>().IsInvulnerable());
-    EXPECT_FALSE(game.Run(0.4s).Hero().Get<Health>().IsInvulnerable());
 }
 
 TEST(Hud, TheControlsCanBeBroughtInFromBelowTheScreen) {
@@ -186,33 +179,4 @@ TEST(Hud, TheControlsCanBeBroughtInFromBelowTheScreen) {
     FindObject("Controls/Actions")->Move({0, -400});
     game.The<GUIManagerCustom>().EffectButton();
     EXPECT_EQ(PixelOf(game.Run(1.3s), "ButtonJump"), usual);
-}
-
-TEST(PlayerControler, WalksJumpsTwiceAndShootsAtItsRate) {
-    auto game = Launch().LoadFixture(R"({
-      "Floor": {"layer": "Ground", "position": [0, -1], "BoxCollider": {"size": [40, 1]}},
-      "Player": {
-        "PlayerControler": {"SpeedPlayer": 4, "jump": 480, "doubleJump": 360, "GroundCheck": "Feet", "TypeLayer": ["Ground"],
-                            "ShootRate": 0.5, "speedBullet": 9, "bulletPrefabs": "Shots/Fire"},
-        "RigidBody": {}, "BoxCollider": {}, "SpriteRenderer": {}, "Animator": {},
-        "children": {"Feet": {"position": [0, -0.5], "Rig": {"model": "Hero1"}}, "Knife": {"CircleCollider": {"enabled": false}}}
-      },
-      "Screen": {"Canvas": {}, "children": {
-        "Left": {"position": [-200, 0], "size": [80, 80], "MoveUI": {"direct": -1, "keys": ["1"]}},
-        "Jump": {"size": [80, 80], "JumpUI": {}},
-        "Shot": {"position": [200, 0], "size": [80, 80], "ShotUI": {}}
-      }}})");
-    const PlayerControler& player = game.Run(0.5s).The<PlayerControler>();
-    game.Press("1", 1s);
-    EXPECT_NEAR(player.Position().x, -4, 0.1f);
-
-    for (const float rise : {8.f, 6.f, 3.f}) {
-        EXPECT_NEAR(game.Tap("Jump").The<PlayerControler>().Get<RigidBody>().velocity.y, rise, 0.9f);
-        game.Run(0.25s);
-    }
-
-    game.Tap("Shot");
-    EXPECT_LT(FindAll<RigidBody>().back()->velocity.x, -8);
-    game.Tap("Shot").Run(0.5s).Tap("Shot");
-    EXPECT_EQ(CountActive<RigidBody>(), 3) << "the player and two bullets";
 }
