@@ -47,6 +47,37 @@ TEST(WorldMap, ANewPlayerGoesFromTheHomeScreenThroughTheStoryIntoLevelOne) {
     EXPECT_FALSE(game.Load("Level 2").Run(1s).Reads("Once upon a time"));
 }
 
+// A retry, an ad on the way or a replay from the map goes straight into the level; the level's dialog tells
+// it again.
+TEST(WorldMap, TheStoryIsToldOnTheFirstStartOfLevelOneAndThenOnlyWhenAskedFor) {
+    const auto arriveInLevelOne = [](Game& game) {
+        game.RunUntil([&] { return game.Scene() == "Level 1" || game.FindButton("AdCard.ButtonClose"); }, 5s);
+        if (game.FindButton("AdCard.ButtonClose")) game.Press("Escape");
+        return Reaches(game, "Level 1") && game.Run(1s).Reads("Once upon a time");
+    };
+    auto game = Launch().Tap("ButtonPlayMenu.LoadScene");
+    ASSERT_TRUE(Reaches(game, "WorldMap"));
+    EXPECT_FALSE(game.Tap(marker, 1).Run(1s).FindButton("DialogQuest.ButtonStory"));
+    EXPECT_TRUE(arriveInLevelOne(game.Tap(start)));
+
+    game.Run(9s)
+        .Tap("IntroDialog.ButtonNextStory")
+        .Run(11s)
+        .Tap("PauseButton.TogglePause")
+        .Run(1s)
+        .Tap("Replay");
+    EXPECT_FALSE(arriveInLevelOne(game));
+
+    game.Tap("PauseButton.TogglePause").Run(1s).Tap("Map");
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindButton(marker, 1).has_value(); }, 8s));
+    EXPECT_FALSE(arriveInLevelOne(game.Run(1s).Tap(marker, 1).Run(1s).Tap(start)));
+
+    game.Tap("PauseButton.TogglePause").Run(1s).Tap("Map");
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindButton(marker, 1).has_value(); }, 8s));
+    EXPECT_TRUE(game.Run(1s).Tap(marker, 1).Run(1s).FindButton("DialogQuest.ButtonStory"));
+    EXPECT_TRUE(arriveInLevelOne(game.Tap("DialogQuest.ButtonStory")));
+}
+
 TEST(WorldMap, TheKeyboardAloneStartsTheCurrentLevelAndSkipsTheStory) {
     auto game = Launch().Press("Return");
     ASSERT_TRUE(Reaches(game, "WorldMap"));

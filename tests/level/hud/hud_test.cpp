@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "engine/audio/audio_output.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "kit/character/character.h"
 #include "kit/health/health.h"
 #include "kit/level/game_manager.h"
+#include "level/dialogs/dialog_pause.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/check_point_plus.h"
 #include "level/hud/button_create_checkpoint.h"
@@ -111,6 +118,29 @@ TEST(Controls, EveryThrowTakesOneSwordAndNoneFliesWithoutOne) {
     EXPECT_FALSE(game.FindButton("ButtonShotKnife")->enabled);
     PickUp(game, "Pickups/Sword");
     EXPECT_TRUE(game.FindButton("ButtonShotKnife")->enabled);
+}
+
+// A key is shown on the cap of the control that it presses, or in the list of keys in the pause dialog.
+TEST(Controls, EveryKeyThatActsInALevelIsShown) {
+    auto game = Launch({{"SumCoins", 500}, {"LevelLast", 23}}).InLevel(22);
+    std::set<std::string> listed;
+    for (const Label* label : game.The<DialogPause>().Object().AllInChildren<Label>()) {
+        const std::string words = std::regex_replace(label->Text(), std::regex("<[^>]*>|[^A-Za-z]"), " ");
+        std::istringstream read(words);
+        for (std::string word; read >> word;) listed.insert(word);
+    }
+    const auto isOnItsCap = [](const Control& control, const std::string& key) {
+        return std::ranges::any_of(control.Object().AllInChildren<Label>(),
+                                   [&](const Label* cap) { return cap->Text() == key; });
+    };
+    for (const Control* control : FindAll<Control>()) {
+        for (const std::string& key : control->keys) {
+            if (key == "Return" || key == "Escape") continue;
+            const std::string word = key == "Left" || key == "Right" || key == "Up" ? "Arrows" : key;
+            EXPECT_TRUE(isOnItsCap(*control, key) || listed.contains(word))
+                << key << " of " << control->Object().name;
+        }
+    }
 }
 
 TEST(CheckpointButton, IsOfferedFromLevel22ExceptAtBossesAndInChallenges) {
