@@ -49,7 +49,8 @@ Server::Server(const Options& options)
 
 void Server::Listen(const Options& options, wire::PacketHost::Address address) {
     web.emplace(inet_ntoa({address}), options.port,
-                WebServer::Routes{std::bind_front(&Server::Get, this), std::bind_front(&Server::Post, this)});
+                WebServer::Routes{std::bind_front(&Server::Get, this), std::bind_front(&Server::Post, this)},
+                options.web);
     relay.emplace(address, web->Port());
 }
 
@@ -58,8 +59,8 @@ Response Server::Get(const std::string& path) const {
     return content.Get(path);
 }
 
-Response Server::Post(const std::string& path, const std::string& body) {
-    return path == wire::paths::scores ? scores.Answer(body) : Response{statusNotFound};
+Response Server::Post(const std::string& path, const std::string& body, const std::string& client) {
+    return path == wire::paths::scores ? scores.Answer(body, client) : Response{statusNotFound};
 }
 
 }  // namespace server

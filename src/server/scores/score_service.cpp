@@ -22,7 +22,7 @@ Response ListOf(const std::vector<wire::Score>& scores) { return {statusOk, wire
 
 }  // namespace
 
-Response ScoreService::Answer(std::string_view signedRequest) {
+Response ScoreService::Answer(std::string_view signedRequest, const std::string& /*client*/) {
     const auto verified = wire::Verify(keys, signedRequest);
     if (!verified) return {wire::statusRefused};
     const auto request = wire::Decode<wire::ScoreRequest>(verified->message);

@@ -15,7 +15,8 @@ public:
     ScoreService(std::unique_ptr<ScoreStore> store, wire::Keys keys, Clock clock)
         : store(std::move(store)), keys(std::move(keys)), clock(clock) {}
 
-    Response Answer(std::string_view signedRequest);
+    // From the client at that address.
+    Response Answer(std::string_view signedRequest, const std::string& client);
 
 private:
     Response Answer(const wire::SaveScore& request, const std::string& device);
