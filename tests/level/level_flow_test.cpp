@@ -82,6 +82,18 @@ TEST(LevelWin, ACoinTouchedAfterAGolemWinIsNotCounted) {
     EXPECT_EQ(game.Load("WorldMap").Stored<int>("SumCoins"), 40);
 }
 
+// Its menu would lead out of the level before the win has come.
+TEST(LevelWin, OnItsWayItCannotBePausedFor) {
+    auto game = Launch({{"LevelLast", 3}}).InRoom(shortRun, "Level 3").Press("Right", 1.6s).Press("P");
+    EXPECT_FALSE(game.Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogVictory>());
+
+    game.InLevel(20).The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s);
+    EXPECT_FALSE(game.Run(1s).Press("P").Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogGift>());
+    EXPECT_TRUE(game.InLevel(21).Press("P").Run(0.5s).Shows<DialogPause>()) << "the next level pauses";
+}
+
 TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     auto game = Launch().InRoom(shortRun);
     LevelManager::Instance().KillPlayer(game.Hero());
