@@ -54,14 +54,15 @@ TEST(LevelWin, AWorseReplayLowersNothing) {
     EXPECT_EQ(game.Stored<int>("StarLevel3"), 3);
 }
 
-TEST(LevelWin, ABossGivesThreeStarsAndAGiftButBanksNoCoins) {
+TEST(LevelWin, ABossGivesThreeStarsAndAGiftThatOutlastsAKillButBanksNoCoins) {
     auto game = Launch({{"LevelLast", 20}, {"SumCoins", 5}}).InRoom({}, "Level 20");
     Raise(GameItemsEvent{ItemsType::Coin, 10});
     EndLevel();
     EXPECT_TRUE(game.Frames(1).Shows<DialogGift>());
     EXPECT_FALSE(game.Shows<DialogVictory>());
     EXPECT_EQ(game.Stored<int>("StarLevel20"), 3);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 5);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 200) << "stored with the win, before the claim";
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 5 + 10) << "and shown at the claim";
 }
 
 TEST(LevelWin, AGolemDoesNotOpenTheStory) {
@@ -81,6 +82,18 @@ TEST(LevelWin, ACoinTouchedAfterAGolemWinIsNotCounted) {
     EXPECT_EQ(game.Load("WorldMap").Stored<int>("SumCoins"), 40);
 }
 
+// Its menu would lead out of the level before the win has come.
+TEST(LevelWin, OnItsWayItCannotBePausedFor) {
+    auto game = Launch({{"LevelLast", 3}}).InRoom(shortRun, "Level 3").Press("Right", 1.6s).Press("P");
+    EXPECT_FALSE(game.Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogVictory>());
+
+    game.InLevel(20).The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s);
+    EXPECT_FALSE(game.Run(1s).Press("P").Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogGift>());
+    EXPECT_TRUE(game.InLevel(21).Press("P").Run(0.5s).Shows<DialogPause>()) << "the next level pauses";
+}
+
 TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     auto game = Launch().InRoom(shortRun);
     LevelManager::Instance().KillPlayer(game.Hero());
@@ -97,9 +110,9 @@ TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
 TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
     struct Room {
         std::string scene;
-        const char* winDialog;
+        int gift;
     };
-    const Room rooms[] = {{"Level 20", "gift"}, {"BossChallenge", "victory"}};
+    const Room rooms[] = {{"Level 20", 200}, {"BossChallenge", 0}};
     for (const Room& room : rooms) {
         for (const bool bossFirst : {true, false}) {
             SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
@@ -121,14 +134,13 @@ TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
                 ASSERT_TRUE(boss.isDead);
             }
             const auto won = [&] {
-                return room.winDialog == std::string("gift") ? game.Shows<DialogGift>()
-                                                             : game.Shows<DialogVictory>();
+                return room.gift ? game.Shows<DialogGift>() : game.Shows<DialogVictory>();
             };
             ASSERT_TRUE(game.RunUntil(won, 6s));
             EXPECT_FALSE(game.Hero().IsDead());
             EXPECT_FALSE(game.Shows<DialogRevivePlayer>());
             game.Run(1s);
-            EXPECT_EQ(game.Stored<int>("SumCoins"), 500) << "no revive was paid";
+            EXPECT_EQ(game.Stored<int>("SumCoins"), 500 + room.gift) << "no revive was paid";
             if (room.scene == "BossChallenge") {
                 EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
                 EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);

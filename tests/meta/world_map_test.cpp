@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
+#include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/scenes/loading_scene_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
@@ -97,6 +100,23 @@ TEST(WorldMap, OpensCentredOnTheCurrentLevelWithTheEarlierOnesOpen) {
         EXPECT_EQ(MapProgress::Stars("Level3"), 2);
     }
     EXPECT_TRUE(OnMapAt(176).FindButton(marker, 175).value().enabled);
+}
+
+TEST(WorldMap, ADamagedRecordOfTheLastLevelOpensItAtOnceAndLeadsOnlyToRealScenes) {
+    for (const int levelLast : {2'000'000'000, -5}) {
+        SCOPED_TRACE(levelLast);
+        auto game = OnMapAt(levelLast).Run(1s);
+        const int shown = std::clamp(levelLast, 1, WorldMapManager::lastLevel);
+        ASSERT_TRUE(Reaches(game.Tap(marker, shown).Run(1s).Tap(start), Numbered("Level ", shown)));
+    }
+    auto offered = OnMapAt(-5);
+    EXPECT_FALSE(BackFromWinning(offered, -5).Reads("Level -5")) << "no level comes before the first";
+    auto game = offered.Load("WorldMap").Run(1s);
+    const int errors = Log::ErrorCount();
+    LoadingSceneManager::LoadScene("Level 176");
+    EXPECT_EQ(game.Run(2s).Scene(), "WorldMap");
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_TRUE(game.Tap(marker, 1).Run(1s).Reads("Level 1")) << "the map answers as before";
 }
 
 TEST(WorldMap, StandsStillUntilItsLastPopUpCloses) {

@@ -1,5 +1,6 @@
 #include "core/scenes/loading_scene_manager.h"
 
+#include "base/log.h"
 #include "core/data/constants.h"
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
@@ -23,6 +24,8 @@ void LoadingSceneManager::Describe(Schema<LoadingSceneManager>& schema) {
 }
 
 void LoadingSceneManager::LoadScene(std::string_view name) {
+    // Behind the loading screen there would be no way back.
+    if (!Scenes::BuildIndexOf(name)) return Log::Error("There is no scene \"{}\" to load", name);
     sceneToLoad = name;
     Scenes::Load(LoadingScreenSceneName);
 }

@@ -28,6 +28,7 @@
 #include "meta/map/world_map_manager.h"
 #include "meta/missions/mission_controller.h"
 #include "services/platform/leaderboard_manager_custom.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -254,7 +255,14 @@ Routine GameManagerCustom::SpawnPlayers() {
     if (std::exchange(heldWin, false)) TakeLevelEnd();
 }
 
+bool GameManagerCustom::IsWinOnItsWay() const {
+    if (won || IsArenaMatch()) return false;
+    return VictoryPoint::isWin || heldWin || std::ranges::any_of(FindAll<Boss>(), &Boss::IsEndingLevel);
+}
+
 void GameManagerCustom::Pause(PauseKind kind) {
+    // Its menu would lead out of the level before the win.
+    if (!paused && kind == PauseKind::WithMenu && IsWinOnItsWay()) return;
     GameManager::Pause(kind);
     if (paused && kind == PauseKind::WithMenu && PauseMenu()) ShowDialogOf(*PauseMenu());
 }

@@ -63,6 +63,8 @@ void DialogQuest::ShowQuest(int number) {
     Audio::Play(soundFX);
     // The dialog may be open on another level, and its button must go on meaning that one.
     if (number > WorldMapManager::lastLevel) return Toast::ShowText("Coming Soon !");
+    // A damaged save may name a level before the first.
+    if (number < 1) return;
 
     level = number;
     levelText->SetText(fmt::format("Level {}", level));
