@@ -17,7 +17,8 @@
 namespace {
 
 const Components<ConnectData, LoadDataJson, SaveWatch, UpdateVersionOld> store;
-const Components<ClickDupDialogFix, DialogManager, DialogShowHide, ManagerClickDialog, Toast> dialogs;
+const Components<ClickDupDialogFix, DialogManager, DialogShowHide, KeptClear, ManagerClickDialog, Toast>
+    dialogs;
 const Components<TimerManager, TimerSpin> timers;
 const Components<DelegateManager, LoadingSceneManager, ScreenAnalytics, SoundManagerCustom> others;
 
