@@ -15,7 +15,7 @@
 namespace {
 
 const Components<ConnectData, LoadDataJson, SaveWatch, UpdateVersionOld> store;
-const Components<DialogManager, ManagerClickDialog, Toast> dialogs;
+const Components<DialogManager, KeptClear, ManagerClickDialog, Toast> dialogs;
 const Components<TimerManager, TimerSpin> timers;
 const Components<DelegateManager, LoadingSceneManager, ScreenAnalytics, SoundManagerCustom> others;
 

@@ -81,6 +81,22 @@ TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {
     EXPECT_FALSE(game.Run(0.8s).Shows<Toast>());
 }
 
+TEST(Toast, LeavesEveryCounterInSight) {
+    for (const char* scene : {"WorldMap", "Level 5", "LevelChallenge 3", "MenuPVP"}) {
+        auto game = Launch({{"LevelLast", 30}}).Load(scene, PlayModeOf(scene)).Run(1s);
+        Toast::ShowText("Network error, please check again!");
+        const SceneObject& notice = game.Run(0.5s).The<Toast>().Object();
+        const Rect covered = notice.WorldTransform().Bounds(notice.LocalRect());
+        for (const KeptClear* counter : FindAll<KeptClear>()) {
+            const SceneObject& kept = counter->Object();
+            if (!kept.IsActive()) continue;
+            EXPECT_FALSE(kept.WorldTransform().Bounds(kept.LocalRect()).Overlaps(covered))
+                << kept.name << " in " << scene;
+        }
+        EXPECT_GT(notice.Position().y, 0) << "a notice stays in the upper half of " << scene;
+    }
+}
+
 TEST(LoadingScreen, ShowsATipAndThenTheSceneAskedForLastEvenWhenPaused) {
     auto game = Launch();
     Time::SetScale(0);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -62,6 +63,27 @@ TEST(Hud, ShowsTheGoldTheStarsAndTheHealth) {
     health.Damage(health.maximumHealth / 4, nullptr, 0s, 0s);
     game.Frames(1);
     EXPECT_FLOAT_EQ(FindObject("Health/Fill")->Get<Image>().fillAmount, 0.75f);
+}
+
+// They come down from under the small stars, whose places must stay in sight while they light up.
+TEST(Hud, TheStarsLetDownForATakenOneHideNoneOfTheSmallStars) {
+    const auto bounds = [](const SceneObject& object) {
+        return object.WorldTransform().Bounds(object.LocalRect());
+    };
+    auto game = Launch().InRoom();
+    PickUp(game, "Pickups/Star");
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game.Frames(1);
+        for (const Image* hanging : FindObject("Cords")->AllInChildren<Image>()) {
+            const Rect drawn = bounds(hanging->Object());
+            const Clip* clip = hanging->Object().FindInParents<Clip>();
+            const Rect inSight = clip ? bounds(clip->Object()) : drawn;
+            if (!drawn.Overlaps(inSight)) continue;
+            for (const char* small : {"Small1", "Small2", "Small3"})
+                ASSERT_FALSE(drawn.Intersection(inSight).Overlaps(bounds(*FindObject(small))))
+                    << hanging->Object().name << " over " << small << " at frame " << frame;
+        }
+    }
 }
 
 TEST(Controls, OneFingerRunsWhileAnotherJumps) {
