@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/data/connect_data.h"
-#include "engine/ui/label.h"
 #include "meta/heroes/dialog_update_more_hero.h"
 #include "meta/heroes/dialog_updatet_hero.h"
 #include "meta/heroes/hero_tiles.h"
