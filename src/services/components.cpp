@@ -9,7 +9,6 @@
 #include "services/content/manager_level_json.h"
 #include "services/content/monster_id.h"
 #include "services/platform/dialog_leaderboard.h"
-#include "services/platform/facebook_manager_custom.h"
 #include "services/platform/leaderboard_manager_custom.h"
 #include "services/platform/push_manager.h"
 #include "services/settings/load_json.h"
@@ -21,7 +20,7 @@ const Components<AdCard, AdsManager, RewardedVideo> ads;
 const Components<AssetBundleJson, DownloadAssetBundle, LoadSceneAssetBundle, ManagerAssetBundle,
                  ManagerLevelJson, MonsterID>
     content;
-const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
+const Components<DialogLeaderboard, LeaderboardManagerCustom, PushManager> platform;
 const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;
 
 }  // namespace

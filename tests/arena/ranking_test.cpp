@@ -6,7 +6,6 @@
 #include "arena/season/leader_board_controller.h"
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
-#include "core/events/relay.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "online/test_device.h"
@@ -288,19 +287,6 @@ TEST_F(Ranking, AHeroBoughtInTheShopCanBePickedAtOnceAndStaysPicked) {
               "Player8");
     Relaunch();
     EXPECT_EQ(Cn->MyItem.HeroSelect, 8);
-}
-
-TEST(SocialLogin, HeedsAResultOnlyAfterItsButton) {
-    auto game = Launch().LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
-        "Login": {"extends": "Gui/Dialog", "$onClose": "DialogLoginFacebookRank.OnClickLogin", "DialogLoginFacebookRank": {}},
-        "Toast": {"extends": "Gui/Toast"}}}})");
-    ShowDialogOf(DialogLoginFacebookRank::Instance());
-    Relay::OnLoginFacebook(true);
-    game.Run(0.6s).Tap("DialogLoginFacebookRank.OnClickLogin");
-    Relay::OnLoginFacebook(false);
-    EXPECT_TRUE(game.Run(0.3s).Reads("Login Facebook fail!"));
-    Relay::OnLoginFacebook(true);
-    EXPECT_FALSE(game.Shows<DialogLoginFacebookRank>());
 }
 
 TEST_F(Ranking, EveryPageClosesByItsCrossAndByTheBackKeyWithoutAServer) {

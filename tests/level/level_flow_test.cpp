@@ -229,6 +229,19 @@ TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
     EXPECT_EQ(GameManager::Instance().Swords, 3);
 }
 
+TEST(LevelDeath, AnArenaCheckpointBringsTheHeroBackUnderItsWard) {
+    auto game = Launch().InRoom(R"(!: Arena/Checkpoint
+..........!.....
+################)",
+                                "Level 1", PlayMode::PVP);
+    game.Press("Right", 1s);
+    const SceneObject& ward = LevelManager::Instance().currentCheckPoint->Object().Child("Ward");
+    EXPECT_FALSE(ward.IsActive());
+    game.Die().Run(2.1s);
+    EXPECT_TRUE(ward.IsActive());
+    EXPECT_TRUE(game.Hero().Get<Health>().IsInvulnerable());
+}
+
 TEST(LevelDeath, WhereLivesAreCountedTheLastOneEndsTheGame) {
     auto game = Launch({{"SumCoins", 100}}).InRoom();
     GameManager& level = GameManager::Instance();

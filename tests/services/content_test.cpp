@@ -12,6 +12,7 @@
 #include "services/content/manager_asset_bundle.h"
 #include "services/content/manager_level_json.h"
 #include "services/content/monster_file.h"
+#include "services/content/monster_id.h"
 #include "services/content/notice.h"
 #include "support/game.h"
 #include "support/mutations.h"
@@ -45,8 +46,12 @@ std::string MonsterFile(int count) {
 
 // The files of these tests place theirs far beyond the level's own.
 std::vector<Monster> PlacedMonsters() {
-    auto monsters = ListMonsters::Parse(ManagerLevelJson::LoadData()).listmonsters;
-    std::erase_if(monsters, [](const Monster& monster) { return monster.posX < 2000; });
+    std::vector<Monster> monsters;
+    for (const SceneObject* enemy : FindTagged("Enemies")) {
+        const auto* kind = enemy->Find<MonsterID>();
+        if (kind && enemy->Position().x >= 2000)
+            monsters.push_back({kind->ID, enemy->Position().x, enemy->Position().y, enemy->WorldDepth()});
+    }
     return monsters;
 }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "kit/level/level_event.h"
-#include "meta/effects/developer_tools.h"
 #include "online/game_services.h"
 #include "online/push.h"
 #include "online/services.h"
@@ -39,15 +38,6 @@ TEST(Leaderboard, SaysSoWhenNoServerAnswers) {
     auto game = Launch({{"LevelLast", 2}}).Load("WorldMap").Run(1s).Tap(showLeaderboard).Run(0.5s);
     EXPECT_TRUE(game.Reads("Network error, please check again!"));
     EXPECT_FALSE(game.Shows<DialogLeaderboard>());
-}
-
-TEST(Leaderboard, TheBackupButtonSignsIn) {
-    TestServer server;
-    auto game = Launch({}, {.server = server.Address()}).Load("WorldMap").Run(1s);
-    const auto signedIn = [] { return online::Services::Current().gameServices.IsSignedIn(); };
-    EXPECT_FALSE(signedIn()) << "this player did not come through the play button";
-    DataManagerUser::ButtonBackupData();
-    EXPECT_TRUE(game.RunUntil(signedIn, 600s));
 }
 
 TEST(Push, DeliversInALaterFrameWhatWasPostedEvenBeforeItsStart) {

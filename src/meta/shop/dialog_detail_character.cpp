@@ -73,18 +73,3 @@ void DialogDetailCharacter::CallShopGold() {
     if (popupMissGold && popupMissGold->IsOpen()) popupMissGold->ExitDialog();
     DialogShop::Instance().SwitchGoldGemData();
 }
-
-void DialogEquippedCharacter::Describe(Schema<DialogEquippedCharacter>& schema) {
-    schema.Handler("ButtonEquippedCharacter", &DialogEquippedCharacter::ButtonEquippedCharacter)
-        .Needs<DialogManager>();
-}
-
-void DialogEquippedCharacter::GetContent(const HeroOffer& shown) {
-    heroId = shown.id;
-    ShowDialogOf(*this);
-}
-
-void DialogEquippedCharacter::ButtonEquippedCharacter() {
-    DelegateManager::Instance().EquippedCharacterSuccessed(heroId);
-    ExitDialogOf(*this);
-}

@@ -32,8 +32,7 @@ void SpinController::Describe(Schema<SpinController>& schema) {
         .Handler("HandRunningSpin", &Self::HandRunningSpin)
         .Handler("HandleOpenDialog", &Self::HandleOpenDialog)
         .Handler("HandCloseDialog", &Self::HandCloseDialog)
-        .Handler("OnClickButtonX", &Self::OnClickButtonX)
-        .Handler("ShoDialogMissOut", &Self::ShoDialogMissOut);
+        .Handler("OnClickButtonX", &Self::OnClickButtonX);
 }
 
 void SpinController::OnCreate() {

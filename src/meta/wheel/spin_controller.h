@@ -39,7 +39,6 @@ public:
     static void HandleOpenDialog();
     void HandCloseDialog() { isMissOutOpen = false; }
     void OnClickButtonX();
-    void ShoDialogMissOut() { isMissOutOpen = true; }
     bool isCloseDialog() const { return isPlaying || isMissOutOpen; }
 
     void OnCreate() override;

@@ -14,11 +14,9 @@
 #include "online/content_cache.h"
 #include "online/services.h"
 #include "services/content/document.h"
+#include "services/content/download_asset_bundle.h"
 
 namespace {
-
-// Written once every bundle of that version is in the cache.
-constexpr auto downloadedVersion = "VersionMainBundleServer";
 
 online::ContentCache& Cache() { return online::Services::Current().content; }
 
@@ -70,7 +68,7 @@ std::optional<int> LoadSceneAssetBundle::BundleNumber() const {
 // The main bundle brings the sections and legends that the level's few lines refer to. Both come from the
 // version that was downloaded whole, and only from the cache: a level never waits for the network.
 std::optional<std::string> LoadSceneAssetBundle::BundledLevelText(int number) const {
-    const int version = Settings::GetInt(downloadedVersion);
+    const int version = Settings::GetInt(DownloadAssetBundle::storedVersion);
     if (version <= 0) return std::nullopt;
 
     std::string text;
