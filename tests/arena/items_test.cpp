@@ -17,7 +17,7 @@ protected:
     static float SpeedOf(const Rival& rival) {
         const Data movements = rival.Ask({"find", "HorizontalMovement"});
         for (const Data& each : movements.Elements()) {
-            if (each["name"].Text().starts_with("Player")) return each["fields"]["movementSpeed"].Float();
+            if (each["name"].Text().starts_with("Player")) return each["fields"]["speed"].Float();
         }
         throw std::runtime_error("there is no hero");
     }
