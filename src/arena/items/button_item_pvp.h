@@ -44,7 +44,7 @@ private:
     static void PosionSKill();
     static void MiniPotionSkill(float strength);
 
-    // The remote calls.
+    // The remote calls, handled in item_calls.cpp.
     void OnRemoteCall(const wire::RemoteCall& call, int sender) override;
     bool MayUse(int user, Kind used);
     bool MayFollow(int user, OpponentItems::Sequel sequel);

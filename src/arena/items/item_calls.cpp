@@ -1,6 +1,7 @@
-// What the item calls of both players do on this device.
-#include "arena/hud/player_overview_panel.h"
+// What the item calls of both players do on this device, and what the other player's must bear out first.
 #include "arena/items/button_item_pvp.h"
+
+#include "arena/hud/player_overview_panel.h"
 #include "arena/items/hero_effects.h"
 #include "arena/items/item_display.h"
 #include "arena/match/game_manager_pvp.h"

@@ -45,7 +45,8 @@ float HorizontalMovement::Speed() const {
         amount += modifier.amount;
         factor *= modifier.factor;
     }
-    return std::max(amount * factor, 0.f);
+    const float speed = amount * factor;
+    return std::signbit(speed) == std::signbit(movementSpeed) ? speed : 0;
 }
 
 void HorizontalMovement::CountDownModifiers() {

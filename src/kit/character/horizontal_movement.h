@@ -30,7 +30,7 @@ public:
     void SetSpeedModifier(std::string_view name, SpeedModifier modifier);
     void RemoveSpeedModifier(std::string_view name);
     bool HasSpeedModifier(std::string_view name) const;
-    // The speed with every modifier. It never goes below zero, so no change turns a walker round.
+    // The speed with every modifier. It keeps the sign of the walker's own: no change turns a walker round.
     float Speed() const;
 
     void OnCreate() override;
