@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/match/win_claim.h"
 #include "arena/network/room_member.h"
 #include "arena/result/rating.h"
 #include "core/scenes/play_mode.h"
@@ -52,5 +53,6 @@ private:
     Ref<SceneObject> arrows, buttons, buttonSkillPVP, iconBoss;
     // How much longer a player who is alone in the room waits before winning.
     Seconds timeLostConnect = 20s;
+    WinClaims claims;
     bool isDecided = false, hasClaimedWalkover = false;
 };

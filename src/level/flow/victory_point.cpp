@@ -67,6 +67,8 @@ void VictoryPoint::Welcome(Character& hero) {
     ShowEffect(effect, player->Position());
     Animate(*player, shrinkTime).ScaleTo(0);
     After(farewellTime, &VictoryPoint::CallShowDialog);
+    // The other device judges the arrival by where the hero is, and the hero publishes no more from here.
+    Arena::PublishPosition(player->Position().x);
     Arena::PublishArrival();
 }
 
