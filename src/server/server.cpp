@@ -30,7 +30,7 @@ bool IsLoopback(wire::PacketHost::Address address) {
 Server::Server(const Options& options)
     : clock(options.now),
       content(ContentFolders(options)),
-      scores(OpenScores(options.dataFolder), options.keys, clock) {
+      scores(OpenScores(options.dataFolder), options.keys, clock, options.scores) {
     const auto address = wire::PacketHost::Resolve(options.bind);
     if (!address) throw std::runtime_error("--bind: " + options.bind + " is not an IPv4 address");
     if (!IsLoopback(*address) && options.keys.ForDevelopment()) {

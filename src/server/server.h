@@ -20,6 +20,7 @@ struct Options {
     wire::Keys keys;
     std::optional<DateTime> now;
     WebLimits web;
+    ScoreLimits scores;
 };
 
 // Content, score board and time over HTTP, and the room relay on the UDP port of the same number.
