@@ -51,7 +51,7 @@ void Server::Listen(const Options& options, wire::PacketHost::Address address) {
     web.emplace(inet_ntoa({address}), options.port,
                 WebServer::Routes{std::bind_front(&Server::Get, this), std::bind_front(&Server::Post, this)},
                 options.web);
-    relay.emplace(address, web->Port());
+    relay.emplace(address, web->Port(), options.relay);
 }
 
 Response Server::Get(const std::string& path) const {

@@ -21,6 +21,7 @@ struct Options {
     std::optional<DateTime> now;
     WebLimits web;
     ScoreLimits scores;
+    RelayLimits relay;
 };
 
 // Content, score board and time over HTTP, and the room relay on the UDP port of the same number.
