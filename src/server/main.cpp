@@ -47,6 +47,24 @@ int main(int argc, char** argv) try {
     app.add_option("--connections-per-address", options.web.connectionsPerAddress,
                    "Open HTTP connections that one address may hold")
         ->check(CLI::PositiveNumber);
+    app.add_option("--relay-connections-per-address", options.relay.connectionsPerAddress,
+                   "Relay connections that one address may hold")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seats-per-address", options.relay.seatsPerAddress,
+                   "Seats in rooms that one address may hold, with those of players who dropped")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--relay-memory", options.relay.historyMiB,
+                   "MiB that the rooms may keep for players who are away")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--scores-per-device", options.scores.scoresPerDevice,
+                   "Scores that one device may have on one board")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--writes-per-minute", options.scores.writesPerMinute,
+                   "Score writes that one device may make in a minute")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--new-scores-per-hour", options.scores.newScoresPerHour,
+                   "New scores that may come from one address in an hour")
+        ->check(CLI::PositiveNumber);
     app.add_option(
         "--proxy", options.web.proxies,
         "The address of a proxy in front, whose X-Forwarded-For names the client; may be repeated");

@@ -20,6 +20,8 @@ struct Options {
     wire::Keys keys;
     std::optional<DateTime> now;
     WebLimits web;
+    ScoreLimits scores;
+    RelayLimits relay;
 };
 
 // Content, score board and time over HTTP, and the room relay on the UDP port of the same number.

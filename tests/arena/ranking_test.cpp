@@ -20,8 +20,14 @@ using testing::ElementsAre;
 using UtilsLocal::Cn;
 
 const std::string board = "TopRankPvP";
-const std::vector<std::string> midSeason{"--now", "2019-06-20T12:00:00"};
-const std::vector<std::string> nextSeason{"--now", "2019-06-25T12:00:00"};
+// The rivals are made up by one device, more of them and faster than the board lets a real one.
+std::vector<std::string> ServerAt(const std::string& now) {
+    return {
+        "--now", now, "--scores-per-device", "100", "--writes-per-minute", "1000", "--new-scores-per-hour",
+        "1000"};
+}
+const std::vector<std::string> midSeason = ServerAt("2019-06-20T12:00:00");
+const std::vector<std::string> nextSeason = ServerAt("2019-06-25T12:00:00");
 constexpr int season = 3;
 constexpr auto playFirst = "Play a match to show raking!";
 constexpr auto loadFailed = "Load ranking fail!";

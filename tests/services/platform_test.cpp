@@ -16,12 +16,11 @@ constexpr auto showLeaderboard = "LeaderboardManagerCustom.ShowLeaderBoardUI";
 
 TEST(Leaderboard, ListsTheLevelReachedAtSignInAndEachOneWonAfterIt) {
     TestServer server;
-    auto game =
-        Launch({{"LevelLast", 2}, {"UserNameArena", "<color=#f00>Ann"}}, {.server = server.Address()});
+    auto game = Launch({{"LevelLast", 2}, {"UserNameArena", "<color=red>Ann"}}, {.server = server.Address()});
     game.Run(1s).Tap("ButtonPlayMenu.LoadScene");
     ASSERT_TRUE(game.RunUntil([] { return online::Services::Current().gameServices.IsSignedIn(); }, 600s));
     game.Run(2s).Tap(showLeaderboard);
-    EXPECT_TRUE(game.RunUntil([&] { return game.Reads("Level 2") && game.Reads("<color=#f00>Ann"); }, 600s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Reads("Level 2") && game.Reads("<color=red>Ann"); }, 600s));
 
     game.InLevel(9);
     Raise(LevelEvent{LevelEventType::LevelEnd});
