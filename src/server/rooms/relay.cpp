@@ -155,9 +155,8 @@ void Relay::Expel(Peer peer, std::string_view reason) {
 void Relay::Forget(Peer peer) {
     const auto entry = clients.extract(peer);
     if (!entry || !entry.mapped().room) return;
-    Room::Seat& seat = entry.mapped().room->SeatOf(peer);
-    seat.peer.reset();
-    seat.droppedAt = now;
+    Room& room = *entry.mapped().room;
+    room.Drop(room.SeatOf(peer), now);
 }
 
 void Relay::VacateOverdueSeats() {
