@@ -221,8 +221,9 @@ void GameManagerCustom::ReviveInArena() {
     } else {
         DelayRetrive();
     }
+    // The coins of the race stay on the counter: they are paid with its result.
     if (Swords < startingSwords) {
-        InitItem();
+        Swords = startingSwords;
         Hud().RefreshSwordsItem();
     }
 }

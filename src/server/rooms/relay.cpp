@@ -188,9 +188,8 @@ void Relay::Forget(Peer peer) {
     if (!entry) return;
     if (--connectionsFrom[entry.mapped().address] == 0) connectionsFrom.erase(entry.mapped().address);
     if (!entry.mapped().room) return;
-    Room::Seat& seat = entry.mapped().room->SeatOf(peer);
-    seat.peer.reset();
-    seat.droppedAt = now;
+    Room& room = *entry.mapped().room;
+    room.Drop(room.SeatOf(peer), now);
 }
 
 void Relay::VacateOverdueSeats() {

@@ -64,6 +64,13 @@ void Room::Readmit(Seat& seat, Peer peer, const wire::Rejoin& request) {
     host.Send(peer, wire::Encode(wire::Reply(wire::Rejoined{request.search})));
     seat.lastEventRepeated = 0;
     Repeat(seat, request.lastEvent);
+    Announce(seat.player.actor, 0, wire::PlayerReturned{});
+}
+
+void Room::Drop(Seat& seat, double now) {
+    seat.peer.reset();
+    seat.droppedAt = now;
+    Announce(seat.player.actor, 0, wire::PlayerDropped{});
 }
 
 // No event is repeated twice over one connection, however often a device asks.

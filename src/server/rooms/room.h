@@ -52,6 +52,8 @@ public:
     // False when what the player missed is no longer kept.
     bool CanResumeAfter(uint32_t event) const;
     void Readmit(Seat& seat, Peer peer, const wire::Rejoin& request);
+    // The seat's connection is gone. The other players hear of it, and of the return.
+    void Drop(Seat& seat, double now);
     void Remove(Seat& seat);
     // Sends the events after that one again. The room must be able to resume there.
     void Repeat(Seat& seat, uint32_t after);
