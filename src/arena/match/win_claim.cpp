@@ -85,7 +85,13 @@ ClaimVerdict WinClaims::Judge(const wire::Player& claimant) const {
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
-    if (actor == ArenaRooms().Me().actor) {
+    online::Rooms& rooms = ArenaRooms();
+    // A walkover claimed while this device's connection was gone: it is not for this device to dispute.
+    if (actor != rooms.Me().actor && rooms.IsAway(rooms.Me().actor)) {
+        outcome = false;
+        return;
+    }
+    if (actor == rooms.Me().actor) {
         if (held)
             ownClaimWaits = true;
         else
