@@ -103,7 +103,7 @@ TEST_F(BakedSound, MusicIsLongAtItsLoudnessAndLoopsWithoutAGap) {
         auto samples = Decode(baked / "Music" / score.path().stem() += ".ogg");
         ASSERT_GE(samples.size(), 40 * rate * channels);
         const Loudness heard = Measure(samples, channels, rate);
-        EXPECT_NEAR(heard.whole, musicLoudness, loudnessTolerance);
+        EXPECT_NEAR(heard.whole, musicLoudness, bakedTolerance);
         EXPECT_LT(heard.peak, -1) << "no room for the effects";
 
         const size_t seam = samples.size() / channels / 2 * channels;
