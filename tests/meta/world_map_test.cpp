@@ -5,6 +5,7 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/scenes/loading_scene_manager.h"
 #include "engine/device/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
 #include "meta/effects/developer_tools.h"
@@ -173,6 +174,22 @@ TEST(LevelDialog, OffersTheNextLevelOnlyAfterWinningTheNewest) {
     game.The<DialogQuest>().ShowQuest(170);
     game.The<DialogQuest>().ShowQuest(176);
     EXPECT_EQ(DialogQuest::level, 170) << "Start would load a level that does not exist";
+}
+
+TEST(LevelDialog, ShowsEachLevelsOwnPictureAndNoAreasPostcard) {
+    auto game = OnMapAt(175);
+    auto& preview = FindObject("Preview")->Get<Image>();
+    SceneObject& view = *preview.Object().Parent();
+    for (const int level : {1, 2, 25, 64, 100, 133, 175}) {
+        game.The<DialogQuest>().ShowQuest(level);
+        game.Run(0.5s);
+        EXPECT_EQ(preview.sprite.Name(), "Preview.Level" + std::to_string(level));
+        EXPECT_TRUE(preview.Object().IsActive());
+        for (const char* postcard : {"Forest", "Desert", "Sky", "Waterfalls", "Castle", "Volcano"})
+            EXPECT_FALSE(view.Child(postcard).IsActive()) << level << " " << postcard;
+    }
+    for (int level = 1; level <= WorldMapManager::lastLevel; ++level)
+        EXPECT_TRUE(Sprite::Find("Preview.Level" + std::to_string(level))) << level;
 }
 
 TEST(LevelDialog, ALevelChosenBeforeTheOfferStaysAndOneCloseFreesTheMap) {

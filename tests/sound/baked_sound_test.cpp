@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 #include "bake/loudness.h"
 #include "engine/audio/limiter.h"
@@ -102,7 +103,7 @@ TEST_F(BakedSound, MusicIsLongAtItsLoudnessAndLoopsWithoutAGap) {
         auto samples = Decode(baked / "Music" / score.path().stem() += ".ogg");
         ASSERT_GE(samples.size(), 40 * rate * channels);
         const Loudness heard = Measure(samples, channels, rate);
-        EXPECT_NEAR(heard.whole, musicLoudness, loudnessTolerance);
+        EXPECT_NEAR(heard.whole, musicLoudness, bakedTolerance);
         EXPECT_LT(heard.peak, -1) << "no room for the effects";
 
         const size_t seam = samples.size() / channels / 2 * channels;
@@ -187,6 +188,36 @@ TEST(MusicBake, RefusesScoresWhoseVoicesWouldDriftApart) {
 }
 
 }  // namespace
+
+// The speakers' own output, which SDL's disk driver writes into a file as the sound card would play it.
+TEST(Speakers, KeepAPileOfEffectsOnTheMusicUnderTheCeilingAndTheMusicAtItsLoudness) {
+    const auto file = fs::path(TempDir()) / fmt::format("quillbrook-speakers-{}.raw", getpid());
+    SDL_setenv("SDL_AUDIODRIVER", "disk", true);
+    SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+    constexpr auto musicAlone = 1.5s, withEffects = 1.0s;
+    {
+        const auto speakers = OpenSpeakers();
+        ASSERT_FALSE(dynamic_cast<SilentOutput*>(speakers.get())) << SDL_GetError();
+        speakers->PlayMusic(baked / "Music/MusicBoss0.ogg");
+        std::this_thread::sleep_for(musicAlone);
+        for (const char* effect : {"Explosion", "BossDie", "BossRoar", "Victory", "Crush", "Thunder", "Goal"})
+            speakers->PlayEffect(baked / fmt::format("{}.wav", effect), 1, false);
+        std::this_thread::sleep_for(withEffects);
+    }
+    std::ifstream written(file, std::ios::binary);
+    std::vector<float> samples(fs::file_size(file) / sizeof(float));
+    written.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
+    fs::remove(file);
+
+    const size_t effectsStart = size_t(rate * channels * 1.2);
+    ASSERT_GT(samples.size(), effectsStart + rate * channels / 2);
+    const Loudness music =
+        Measure(Samples(samples).first(effectsStart).last(rate * channels), channels, rate);
+    EXPECT_NEAR(music.whole, musicLoudness, 3) << "a second of the track, as loud as the whole of it";
+    const Loudness all = Measure(samples, channels, rate);
+    EXPECT_GT(all.loudest, musicLoudness + 6);
+    EXPECT_LT(all.peak, outputCeiling + 0.01);
+}
 
 TEST(Loudness, ReadsAToneAtItsLevelLeavesOutSilenceAndFindsTheLoudestMoment) {
     constexpr float amplitude = 0.5f;

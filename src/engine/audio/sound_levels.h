@@ -14,8 +14,6 @@ namespace SoundLevels {
 inline constexpr int sampleRate = 48000;
 
 inline constexpr double musicLoudness = -20;
-// How far a track may miss it: a quiet score meets its peak ceiling first.
-inline constexpr double loudnessTolerance = 1;
 
 // Effects sit above the music, those that come often less far.
 struct EffectGroup {

@@ -9,6 +9,7 @@
 #include "core/scenes/play_mode.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/map/map_progress.h"
 #include "meta/counters/counters.h"
@@ -38,6 +39,7 @@ void DialogQuest::Describe(Schema<DialogQuest>& schema) {
         .Field("buttonStory", &DialogQuest::buttonStory)
         .Field("listLevelSpecial", &DialogQuest::listLevelSpecial)
         .Required("soundFX", &DialogQuest::soundFX)
+        .Required("preview", &DialogQuest::preview)
         .Field("pictures", &DialogQuest::pictures)
         .Field("stars", &DialogQuest::stars)
         .Handler("ShowQuest", &DialogQuest::ShowQuest)
@@ -91,8 +93,11 @@ void DialogQuest::UnlockLevelByStar() {
 }
 
 void DialogQuest::ShowRecord() {
+    preview->sprite = Sprite::Find(fmt::format("Preview.Level{}", level));
+    preview->Object().SetActive(bool(preview->sprite));
     const auto area = std::ranges::count_if(listLevelSpecial, [](int gate) { return gate <= level; });
-    for (int index = 0; const auto& picture : pictures) picture->SetActive(index++ == area);
+    for (int index = 0; const auto& picture : pictures)
+        picture->SetActive(!preview->sprite && index++ == area);
     const int earned = Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
     for (int index = 0; const auto& star : stars) star->SetActive(index++ < earned);
 }

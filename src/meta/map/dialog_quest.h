@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/singleton.h"
 
+class Image;
 class Label;
 
 // The dialog from which a story level is started. After a win it opens by itself for the next one.
@@ -36,7 +37,10 @@ private:
     bool isStoryAsked = false;
     std::vector<int> listLevelSpecial;
     Sound soundFX;
-    // One picture for each area. A special level is the first of its area.
+    // The level's own picture, which the build draws of it.
+    Ref<Image> preview;
+    // One picture for each area, for a level that has none of its own. A special level is the first of its
+    // area.
     std::vector<Ref<SceneObject>> pictures;
     std::vector<Ref<SceneObject>> stars;
 };
