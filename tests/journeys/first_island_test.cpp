@@ -241,9 +241,9 @@ protected:
     }
 
     void BeatTheBossAndTakeItsGift() {
+        const int gold = Gold();
         Win();
         WaitFor("DialogGift.ButtonClaim");
-        const int gold = Gold();
         game.Press("Return");
         ArriveIn("WorldMap");
         EXPECT_GT(Gold(), gold);
