@@ -220,6 +220,15 @@ TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
     game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
     EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
+
+    // A ferry moves on, and leaves the checkpoint over the pit.
+    game.InRoom(R"(
+..S........................
+#########.---.........1####)",
+                "Level 22");
+    game.Place({11, 1.5f}).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), 1u);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
 }
 
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
