@@ -116,9 +116,9 @@ void WatchForGold(Game game, const std::function<void()>& announce) {
     game.Load("WorldMap").Run(1s);
     for (;;) {
         RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
-        game.Run(5.1s).Tap("Done").Frames(1);
+        game.Run(5.1s);
         announce();
-        game.Run(1s);
+        game.Tap("Done").Run(1s);
     }
 }
 

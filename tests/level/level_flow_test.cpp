@@ -113,26 +113,32 @@ TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
         int gift;
     };
     const Room rooms[] = {{"Level 20", 200}, {"BossChallenge", 0}};
+    enum class Moment { BossFirst, SwordInFlight, OfferShowing };
     for (const Room& room : rooms) {
-        for (const bool bossFirst : {true, false}) {
-            SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
+        for (const Moment moment : {Moment::BossFirst, Moment::SwordInFlight, Moment::OfferShowing}) {
+            SCOPED_TRACE(room.scene + " " + std::to_string(int(moment)));
             auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
             DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
             game.Load(room.scene, PlayModeOf(room.scene)).Run(0.6s);
             Boss& boss = game.The<Boss>();
-            // A sword thrown at the boss as the hero falls, or the boss's last moments.
             game.Place(boss.Position() - Vec2(2, 0));
             boss.Get<Health>().currentHealth = 0.01f;
-            if (bossFirst) {
-                game.Press("X").Run(0.3s);
-                ASSERT_TRUE(boss.isDead);
-                game.Run(1s).Die();
-            } else {
-                game.Press("X");
-                LevelManager::Instance().KillPlayer(game.Hero());
-                game.Run(2.7s);
-                ASSERT_TRUE(boss.isDead);
+            switch (moment) {
+                case Moment::BossFirst:  // the hero falls in the boss's last moments
+                    game.Press("X").Run(1.3s).Die();
+                    break;
+                case Moment::SwordInFlight:  // thrown as he falls
+                    game.Press("X");
+                    LevelManager::Instance().KillPlayer(game.Hero());
+                    game.Run(2.7s);
+                    break;
+                case Moment::OfferShowing:  // a late hit, with the revive offered
+                    game.Die();
+                    ASSERT_TRUE(game.Shows<DialogRevivePlayer>());
+                    boss.Get<Health>().Damage(1, nullptr, 0s, 0s);
+                    break;
             }
+            ASSERT_TRUE(boss.isDead);
             const auto won = [&] {
                 return room.gift ? game.Shows<DialogGift>() : game.Shows<DialogVictory>();
             };
@@ -219,6 +225,15 @@ TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
 
     game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
     EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
+
+    // A ferry moves on, and leaves the checkpoint over the pit.
+    game.InRoom(R"(
+..S........................
+#########.---.........1####)",
+                "Level 22");
+    game.Place({11, 1.5f}).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), 1u);
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
 }
 

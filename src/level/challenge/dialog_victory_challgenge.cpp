@@ -1,6 +1,7 @@
 #include "level/challenge/dialog_victory_challgenge.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/data/connect_data.h"
 #include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
 #include "engine/scene/schema.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/level/game_manager.h"
 #include "kit/map/map_progress.h"
 #include "level/challenge/challenge_ui_manager.h"
 #include "level/dialogs/star_reveal.h"
@@ -74,12 +76,14 @@ void DialogVictoryChallgenge::ShowDialog() {
     challenge.Run(challenge.ButtonOff());
     challenge.HandleButtonGold();
 
+    const bool paysGold = !isCompare2TimeBest();
+    if (paysGold) HandleGold();
     ShowDialogOf(*this);
     ShowTiers();
     Animate(*title, bounceTime).ScaleTo(1).Eased(Ease::OutBounce).Delayed(titleAt);
-    After(isCompare2TimeBest() ? buttonsAt : buttonsAfterGoldAt, &DialogVictoryChallgenge::ShowButtons);
+    After(paysGold ? buttonsAfterGoldAt : buttonsAt, &DialogVictoryChallgenge::ShowButtons);
     Run(ShowTimes());
-    if (!isCompare2TimeBest()) Run(EffectGold());
+    if (paysGold) Run(EffectGold());
 }
 
 int DialogVictoryChallgenge::GetTimeBest() const {
@@ -124,7 +128,7 @@ Routine DialogVictoryChallgenge::ShowTimes() {
 
 Routine DialogVictoryChallgenge::EffectGold() {
     co_await Wait(goldAt);
-    for (int tier = PaidStars(); tier < GetTimeBest(); ++tier) {
+    for (int tier = paidStarsBefore; tier < GetTimeBest(); ++tier) {
         SceneObject& gold = *listParGold.at(tier);
         gold.SetActive(true);
         Animate(gold, goldFlightTime)
@@ -133,17 +137,21 @@ Routine DialogVictoryChallgenge::EffectGold() {
             .Then([&gold] { gold.SetActive(false); });
     }
     co_await Wait(goldFlightTime);
-    HandleGold();
+    GUIManagerCustom& hud = GUIManagerCustom::Instance();
+    hud.RefreshCoins();
+    hud.ShowEffect();
+    Audio::Play(soundClaimGold);
 }
 
+// Stored with the win, with the level's coins, and shown when the gold has flown to the counter.
 void DialogVictoryChallgenge::HandleGold() {
+    paidStarsBefore = PaidStars();
     int prize = 0;
-    for (int tier = PaidStars(); tier < GetTimeBest(); ++tier)
+    for (int tier = paidStarsBefore; tier < GetTimeBest(); ++tier)
         prize += Record().listGiftChallenge[tier].numberGold;
     Settings::SetInt(PaidStarsKey(), GetTimeBest());
 
-    GUIManagerCustom& hud = GUIManagerCustom::Instance();
-    hud.BankGold(hud.Gold() + prize);
-    hud.ShowEffect();
-    Audio::Play(soundClaimGold);
+    UtilsLocal::Cn->MyItem.Gold = GUIManagerCustom::Instance().Gold() + prize;
+    GameManager::Instance().Coins = 0;
+    UtilsLocal::Cn->SaveUser();
 }

@@ -35,6 +35,7 @@ private:
     Routine ShowTimes();
     Routine EffectGold();
     void HandleGold();
+    int paidStarsBefore = 0;
 
     Ref<Image> imageBG;
     Ref<SceneObject> rootTimeLimit, title, buttonMenu, buttonReplay;

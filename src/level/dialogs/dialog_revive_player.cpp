@@ -41,6 +41,7 @@ void DialogRevivePlayer::ButtonShowVideo() {
 }
 
 void DialogRevivePlayer::ButtonReviveByGold() {
+    if (!NeedsRevive()) return;
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     if (hud.Gold() < Gold) {
         if (IsArenaMatch()) Toast::ShowText("Not Enough Golds");
@@ -51,9 +52,11 @@ void DialogRevivePlayer::ButtonReviveByGold() {
     RevivePlayer();
 }
 
+// A video that ends, or a button that is pressed, after the hero came back for a win revives no one.
+bool DialogRevivePlayer::NeedsRevive() { return IsArenaMatch() || GameManager::Instance().isPlayerDead; }
+
 void DialogRevivePlayer::RevivePlayer() {
-    // A video that ends after the hero came back for a win revives no one.
-    if (!IsArenaMatch() && !GameManager::Instance().isPlayerDead) return;
+    if (!NeedsRevive()) return;
     isRetrive = true;
     MargnetItem::isHit = false;
     ShieldItem::isCollectShield = false;

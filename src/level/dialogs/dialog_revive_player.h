@@ -27,6 +27,7 @@ public:
     void Delay();
 
 protected:
+    static bool NeedsRevive();
     // The price of the next revive.
     int Gold = 100;
 
