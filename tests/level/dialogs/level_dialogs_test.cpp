@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/rig.h"
 #include "engine/audio/audio_output.h"
+#include "engine/ui/image.h"
 #include "kit/character/character.h"
+#include "kit/level/check_point.h"
+#include "kit/level/level_manager.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/dialog_gift.h"
 #include "level/dialogs/dialog_pause.h"
@@ -45,6 +49,27 @@ TEST(Revive, EachPaidReviveCostsFiftyMoreAndTheFourthDeathFails) {
         EXPECT_TRUE(HeroWalks(game));
     }
     EXPECT_TRUE(game.Die().Shows<DialogFail>());
+}
+
+// The hero stays unseen until it stands at the checkpoint again; meanwhile its likeness gathers there.
+TEST(Revive, ItsTwoSecondsShowTheHeroComingBackAndItsHealthFillingUp) {
+    auto game = WithoutAds({{"SumCoins", 1000}, {"HeroSelect", 3}}).InRoom();
+    const Vec2 checkpoint = LevelManager::Instance().currentCheckPoint->SpawnPosition();
+    const auto likenesses = [&] {
+        return std::ranges::count_if(FindAll<Rig>(), [&](const Rig* rig) {
+            const SceneObject& shown = rig->Object();
+            return shown.IsActive() && shown.WorldOpacity() > 0.5f && rig->Model().Name() == "Hero3" &&
+                   glm::distance(shown.Position(), checkpoint) < 2 && !shown.FindInParents<Character>();
+        });
+    };
+    const Image& health = FindObject("Health/Fill")->Get<Image>();
+    game.Place({30, 1}).Die().Tap("DialogRevivePlayer.ButtonReviveByGold").Run(1.2s);
+    EXPECT_EQ(likenesses(), 1);
+    EXPECT_GT(health.fillAmount, 0.5f);
+    game.Run(1.5s);
+    EXPECT_EQ(likenesses(), 0) << "the hero itself stands there now";
+    EXPECT_EQ(health.fillAmount, 1);
+    EXPECT_NEAR(game.Hero().Position().x, checkpoint.x, 0.5f);
 }
 
 TEST(Revive, TheLevelsCoinsCountTowardsThePriceOnce) {
