@@ -126,3 +126,14 @@ TEST(InternetConnection, LooksAtTheStartOfAPage) {
     EXPECT_TRUE(LoadJSON::isValid(site + "/page"));
     EXPECT_FALSE(LoadJSON::isValid("nonsense"));
 }
+
+TEST_F(RemoteSettingsTest, TheServersChallengeLevelOpensTheMapsShortCut) {
+    for (const auto& [level, opens] : {std::pair{"3", true}, {"4", false}}) {
+        auto game = LaunchWith(Document({{"LevelUnlockChallenge", level}}), {{"LevelLast", 3}});
+        game.Tap("ButtonPlayMenu.LoadScene");
+        ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "WorldMap"; }, 5s));
+        game.Run(1s).Tap("ButtonChallengeMode.ShowChallengeMode").Run(0.2s);
+        EXPECT_EQ(game.Scene() == "LoadingScreenCustom", opens) << level;
+        EXPECT_EQ(game.Reads("Unlock at level 4"), !opens) << level;
+    }
+}
