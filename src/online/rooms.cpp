@@ -282,8 +282,7 @@ void Rooms::Receive(const wire::Event& event, double) {
     } else if (std::holds_alternative<wire::PlayerLeft>(event.change)) {
         Remove(event.author);
     } else if (std::holds_alternative<wire::PlayerDropped>(event.change)) {
-        if (event.author != room->actor && FindPlayer(event.author) && !IsAway(event.author))
-            away.push_back(event.author);
+        if (FindPlayer(event.author) && !IsAway(event.author)) away.push_back(event.author);
     } else if (std::holds_alternative<wire::PlayerReturned>(event.change)) {
         std::erase(away, event.author);
     } else if (wire::Allowed(event.change, event.author, event.author == room->players.front().actor)) {

@@ -40,13 +40,14 @@ private:
 class Duel {
     ScratchFolder installation;
     std::filesystem::path Install(Seconds matchLength) const;
-    void Enter(Rival& rival, const std::string& name, TypeItemSkillPlayer item);
 
 public:
     explicit Duel(Seconds matchLength = 600s);
 
     using Item = TypeItemSkillPlayer;
 
+    // One of them alone, as below.
+    void Enter(Rival& rival, const std::string& name, Item item);
     // From a fresh save to the arena's menu, where "Host" and "Guest" each pick an item that they own two of.
     void Enter(Item hostItem = Item::Null, Item guestItem = Item::Null);
     // The host opens the room, and so is the master client.

@@ -17,7 +17,7 @@ protected:
     static float SpeedOf(const Rival& rival) {
         const Data movements = rival.Ask({"find", "HorizontalMovement"});
         for (const Data& each : movements.Elements()) {
-            if (each["name"].Text().starts_with("Player")) return each["fields"]["movementSpeed"].Float();
+            if (each["name"].Text().starts_with("Player")) return each["fields"]["speed"].Float();
         }
         throw std::runtime_error("there is no hero");
     }
@@ -31,6 +31,10 @@ protected:
             if (slot["active"].Flag()) shown.push_back(whose + slot["fields"]["nameSkill"].Text());
         }
         return shown;
+    }
+
+    static bool Shows(const Rival& rival, const std::string& slot) {
+        return std::ranges::count(SlotsOf(rival), slot) > 0;
     }
 
     static bool HeroShows(const Rival& rival, const std::string& effect) {
@@ -108,6 +112,48 @@ TEST_F(Items, ASlowPotionAndASpeedPotionAddUp) {
     duel.Run(4s);
     EXPECT_EQ(SpeedOf(guest), usualSpeed);
     EXPECT_THAT(SlotsOf(guest), IsEmpty());
+}
+
+// Each effect on the speed ends on its own: none of them takes another's along.
+TEST_F(Items, ASpeedPotionThatRunsOutLeavesTheSlowThatCameAfterIt) {
+    duel.Start(SlowPotion, SpeedPotion);
+    Use(guest);
+    duel.Until([&] { return SpeedOf(guest) == usualSpeed + fast; });
+    duel.Run(5s);
+    Use(host);
+    duel.Until([&] { return SpeedOf(guest) < usualSpeed + fast; });
+    EXPECT_FLOAT_EQ(SpeedOf(guest), usualSpeed + fast + slow);
+    duel.Until([&] { return !Shows(guest, "my booster3"); });
+    EXPECT_FLOAT_EQ(SpeedOf(guest), usualSpeed + slow);
+    duel.Until([&] { return SlotsOf(guest).empty(); });
+    EXPECT_EQ(SpeedOf(guest), usualSpeed);
+}
+
+TEST_F(Items, AStormLockStopsAHeroInASpeedPotionUntilItEnds) {
+    duel.Start(StormHammer, SpeedPotion);
+    Use(guest);
+    duel.Until([&] { return SpeedOf(guest) == usualSpeed + fast; });
+    Use(host);
+    duel.Until([&] { return guest.Lives() == 5; });
+    EXPECT_EQ(SpeedOf(guest), 0);
+    duel.Until([&] { return SpeedOf(guest) > 0; });
+    EXPECT_FLOAT_EQ(SpeedOf(guest), usualSpeed + fast);
+    EXPECT_TRUE(Shows(guest, "my booster3"));
+    duel.Until([&] { return SlotsOf(guest).empty(); });
+    EXPECT_EQ(SpeedOf(guest), usualSpeed);
+}
+
+TEST_F(Items, HolyWaterOverASlowAddsItsSpeedAndOutlastsIt) {
+    duel.Start(SlowPotion, HolyWater);
+    Use(host);
+    duel.Until([&] { return SpeedOf(guest) == usualSpeed + slow; });
+    Use(guest);
+    duel.Until([&] { return SpeedOf(guest) > usualSpeed + slow; });
+    EXPECT_FLOAT_EQ(SpeedOf(guest), usualSpeed + fast + slow);
+    duel.Until([&] { return !Shows(guest, "my booster4"); });
+    EXPECT_FLOAT_EQ(SpeedOf(guest), usualSpeed + fast);
+    duel.Until([&] { return SlotsOf(guest).empty(); });
+    EXPECT_EQ(SpeedOf(guest), usualSpeed);
 }
 
 TEST_F(Items, OnePlayersPotionRunningOutLeavesTheOthersAtWork) {

@@ -200,6 +200,7 @@ TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
     EnterRing(duel, duel.host);
 
     duel.guest.Ask({"network", true});
+    duel.guest.Tap("ButtonItemPVP.ButtonReJoin");
     duel.Until([&] { return !duel.guest.Reads("RECONNECTING"); });
     duel.guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.guest, duel.host);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/items/item_kind.h"
+#include "arena/items/opponent_items.h"
 #include "arena/network/room_member.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/template.h"
@@ -11,7 +12,8 @@ class PlayerOverviewUI;
 
 // The item button of a match, and what the items of both players do on this device.
 //
-// The remote calls run on both devices. Each names its user, so a handler first asks which side it is on.
+// The remote calls run on both devices. Each names its user, so a handler first asks which side it is on,
+// and what comes from the other side is first judged against what that player's item can really do.
 class ButtonItemPVP : public Singleton<ButtonItemPVP>, RoomMember {
 public:
     static void Describe(Schema<ButtonItemPVP>& schema);
@@ -24,30 +26,31 @@ public:
     // A rematch may give more uses than the player owns: those cost nothing.
     static void SaveNumberBooster(int id, int uses);
 
-    // Adds both amounts to the hero's speed, or puts it back to the hero's own.
-    static void HandleSpeedPotion(float fast, float slow, bool reset = false);
-
     void OnCreate() override { isClicked = false; }
     void OnStart() override;
 
 private:
     using Kind = TypeItemSkillPlayer;
 
+    Routine AwaitStart();
+    void OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) override;
+
     // Using one's own item.
     void Use();
     Routine CoolDown(Seconds length, int usesLeft);
-    void KeepSpeedPotionWorking();
     // It is lost on an opponent whom holy water protects.
     void ThrowCurse(void (*takeEffect)());
     static void SlowPotionSkill();
     static void PosionSKill();
     static void MiniPotionSkill(float strength);
 
-    // The remote calls.
+    // The remote calls, handled in item_calls.cpp.
     void OnRemoteCall(const wire::RemoteCall& call, int sender) override;
+    bool MayUse(int user, Kind used);
+    bool MayFollow(int user, OpponentItems::Sequel sequel);
     void ThrowSkill(int user, int thrownKind, float damage);
-    void SpeedPotionActive();
-    void HolyWater();
+    void SpeedPotionActive(int user);
+    void HolyWater(int user);
     void GoodSkillProgressbar(int user);
     void SlowPotionActive(int user, float slow);
     void Posion(int user, float damage);
@@ -55,7 +58,7 @@ private:
     void RemendyPotion(int user);
 
     // What follows from them.
-    Routine TakeHit(Kind thrown, float damage);
+    Routine TakeHit(Kind thrown);
     void LockControls();
     Routine SufferPoison(float damage);
     void EndGoodEffect(int user);
@@ -70,6 +73,7 @@ private:
 
     Kind kind = Kind::Null;
     Ref<PlayerOverviewUI> myUI, opUI;
+    OpponentItems opponent;
     // How much of the next effect's bar drains in a frame.
     float timeCoolDown = 0;
     Task poison, stormLock;

@@ -27,8 +27,13 @@ void RoomCountdown::OnRoomPropertiesUpdate(const wire::Properties& changes) {
 }
 
 std::optional<float> RoomCountdown::SecondsLeft() const {
+    const auto since = SecondsSinceStart();
+    return since ? std::optional(Countdown.count() - *since) : std::nullopt;
+}
+
+std::optional<float> RoomCountdown::SecondsSinceStart() const {
     if (!startTime) return std::nullopt;
-    return Countdown.count() - float(ArenaRooms().NetworkTime() - *startTime);
+    return float(ArenaRooms().NetworkTime() - *startTime);
 }
 
 void CountdownTimer::Describe(Schema<CountdownTimer>& schema) {

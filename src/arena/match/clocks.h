@@ -12,9 +12,11 @@ class RoomCountdown : public Component, protected RoomMember {
 public:
     static void Describe(Schema<RoomCountdown>& schema);
 
-protected:
-    // Nothing until the start time is known.
+    // Nothing until the start time has come in the room's order of events.
     std::optional<float> SecondsLeft() const;
+    std::optional<float> SecondsSinceStart() const;
+
+protected:
     void OnRoomPropertiesUpdate(const wire::Properties& changes) override;
 
     Ref<Label> Text;

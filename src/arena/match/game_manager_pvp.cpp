@@ -4,6 +4,7 @@
 #include "arena/match/clocks.h"
 #include "arena/match/dialog_lost_connect.h"
 #include "arena/match/time_out.h"
+#include "arena/match/win_claim.h"
 #include "arena/network/player_element_pvp.h"
 #include "arena/result/dialog_victory_pvp.h"
 #include "arena/season/leader_board_controller.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/settings.h"
 #include "level/flow/game_events.h"
 #include "level/flow/game_manager_custom.h"
+#include "level/hero/character_item_collect.h"
 #include "level/hud/gui_manager_custom.h"
 #include "meta/missions/mission_controller.h"
 #include "world/bosses/boss_pvp.h"
@@ -26,11 +28,6 @@ constexpr int coinsForAWin = 10;
 constexpr auto resultDelay = 0.5s;
 // Longer than the relay takes to notice that a connection has gone silent.
 constexpr double lossClaimDelay = 8;
-
-Standing StandingOf(const wire::Player& player) {
-    return {player.properties.Find(wire::playerHealthBoss).value_or(BossPVP::Instance().healthBoss),
-            player.properties.Get(wire::playerPosition)};
-}
 
 void ReportBooster(std::string_view event, int kind) {
     AnalyticsManager::EventClickButton(Numbered(event, kind), std::to_string(kind));
@@ -93,6 +90,7 @@ void GameManagerPVP::OnStart() {
 Routine GameManagerPVP::AwaitStart() {
     SetControlMobile(false);
     co_await WaitUntil([] { return CountdownTimer::timeEnd; });
+    claims.Begin(CharacterItemCollect::Instance().Position().x);
     SetControlMobile(true);
     if (IDBooster > 0 && !isDecided) buttonSkillPVP->SetScale(1);
 }
@@ -104,6 +102,7 @@ void GameManagerPVP::SetControlMobile(bool on) {
 
 void GameManagerPVP::OnFrame() {
     if (isDecided || DialogLostConnect::isLostConnect) return;
+    if (const auto outcome = claims.Outcome()) return LoadWinLoseDialog(*outcome);
     // Each loss of the connection gives the other player the whole time to come back.
     alone = IsOpponentAway() ? alone + Seconds(Time::Delta()) : 0s;
     if (alone >= timeLostConnect || CountdownTimer::isEndTimeWaiting) WinUnopposed();
@@ -130,7 +129,8 @@ void GameManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const 
 void GameManagerPVP::TakeClaims(int actor, const wire::Properties& changes) {
     // Each is cleared once it has been seen, also one that came too late, or it would decide the rematch.
     if (changes.Get(wire::playerCheckWin) > 0) {
-        LoadWinLoseDialog(IsMe(actor));
+        claims.Claim(actor);
+        if (const auto outcome = claims.Outcome()) LoadWinLoseDialog(*outcome);
         // Only a walkover is left standing, for the opponent to find if it turns up after all.
         if (!(hasClaimedWalkover && IsMe(actor))) ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
     }

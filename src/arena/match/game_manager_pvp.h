@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/match/win_claim.h"
 #include "arena/network/room_member.h"
 #include "arena/result/rating.h"
 #include "core/scenes/play_mode.h"
@@ -59,6 +60,7 @@ private:
     // How long a player who is alone in the room, or whose opponent's connection is gone, waits before
     // winning.
     Seconds timeLostConnect = 20s;
+    WinClaims claims;
     Seconds alone{};
     // The ratings that the two players brought into the match.
     int myPoints = 0, otherPoints = 0;

@@ -133,12 +133,3 @@ void DialogVictoryPVP::LoadScene() {
                           {wire::maxItemSkill, PlayerElementPVP::MAX_ITEMS}});
     Scenes::Load(Scenes::Name());
 }
-
-void DialogFailPVP::Describe(Schema<DialogFailPVP>& schema) {
-    schema.Handler("ButtonConfirm", &DialogFailPVP::ButtonConfirm);
-}
-
-void DialogFailPVP::ButtonConfirm() {
-    GameManagerPVP::isLeaveGame = true;
-    Scenes::Load("LobbyQuillbrook");
-}

@@ -82,16 +82,7 @@ void CharacterItemCollect::DelayCollider() { Get<BoxCollider>().SetSize(largeBod
 
 void CharacterItemCollect::HandleSpecialSkillLevel10(int heroId) {
     BoosterUtils::ResetDefault();
-    if (!IsAtTopLevel(heroId)) return;
-    switch (heroId) {
-        case 2: BoosterUtils::damageStone += 3; break;
-        case 3: BoosterUtils::hpMiniPotion += 5; break;
-        case 4: BoosterUtils::speedFast += 2.72f; break;
-        case 5: BoosterUtils::damagePosion += 2; break;
-        case 6: BoosterUtils::speedSlow -= 2.72f; break;
-        case 7: BoosterUtils::speedFast += 3.2f; break;
-        default: break;
-    }
+    BoosterUtils::strengths = BoosterUtils::StrengthsOf(heroId, UtilsLocal::Cn->Hero(heroId).LevelHero);
 }
 
 void CharacterItemCollect::HandleHero8MaxLevel10(int heroId) {
