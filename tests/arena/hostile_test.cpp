@@ -118,7 +118,7 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     lies.Publish({{wire::playerCheckWin, 1}});
     Until([&] { return honest.Reads("You win!"); });
     Run(1s);
-    // From the rating of a new player, which the save held as lost until the result.
+    // From the loss that a match is stored as until it has a result.
     EXPECT_EQ(honest.Stored(points), 1015);
 }
 

@@ -60,7 +60,7 @@ void LobbyManagerPVP::Describe(Schema<LobbyManagerPVP>& schema) {
 }
 
 void LobbyManagerPVP::OnStart() {
-    if (Cn->MyItem.PointArena == 0) {
+    if (!PlayerElementPVP::HasRating()) {
         Cn->MyItem.PointArena = PlayerElementPVP::defaultPoints;
         Cn->SaveUser();
     }

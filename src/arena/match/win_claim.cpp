@@ -98,6 +98,11 @@ void WinClaims::Claim(int actor) {
             outcome = true;
         return;
     }
+    // A walkover claimed while this player's connection was gone had no race to judge.
+    if (ArenaRooms().IsAway(ArenaRooms().Me().actor)) {
+        outcome = false;
+        return;
+    }
     if (!held) heldSince = Time::Now();
     held = actor;
 }
