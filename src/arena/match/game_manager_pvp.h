@@ -55,4 +55,5 @@ private:
     Seconds timeLostConnect = 20s;
     WinClaims claims;
     bool isDecided = false, hasClaimedWalkover = false;
+    bool hasClearedOthersWin = false, hasClearedOthersLoss = false;
 };
