@@ -42,6 +42,8 @@ private:
                        {wire::playerLevelHero, "1"},
                        {wire::playerLevelMap, "70"},
                        {wire::playerLoadedLevel, true}});
+        // And a walkover, before anyone has had the time to wait for anyone.
+        rooms.Publish({{wire::playerCheckWin, 1}});
     }
 };
 
@@ -79,6 +81,7 @@ protected:
 
 TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayersMatchAsItWas) {
     Start();
+    EXPECT_FALSE(honest.IsDecided());
     const int pointsBefore = honest.Stored(points), coinsBefore = honest.Stored(coins);
     const float speed = Speed();
     online::Rooms& lies = hostile.rooms;

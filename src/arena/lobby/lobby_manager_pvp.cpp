@@ -183,6 +183,7 @@ void LobbyManagerPVP::DelayLoadScene() {
     const int map = ArenaRooms().RoomProperties().Get(wire::randomMap);
     Log::Debug("Ran Map {}", map);
     StopListening();
+    WinClaims::SetOut();
     LoadingSceneManager::LoadScene(Numbered("Level", map));
     if (Cn->MyItem.TicketArena > 0) {
         --Cn->MyItem.TicketArena;

@@ -131,5 +131,6 @@ void DialogVictoryPVP::LoadScene() {
                           {wire::playerPosition, 0.f},
                           {wire::playerCheckWin, 0},
                           {wire::maxItemSkill, PlayerElementPVP::MAX_ITEMS}});
+    WinClaims::SetOut();
     Scenes::Load(Scenes::Name());
 }
