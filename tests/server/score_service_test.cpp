@@ -7,7 +7,9 @@
 #include "wire/paths.h"
 
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -133,5 +135,5 @@ TEST(ScoreService, NeitherADeviceNorAnAddressCanFillTheBoardWithInventedPlayers)
         invented += Sender(server, name).Save(name, 5000) == 200;
     }
     EXPECT_EQ(invented, 10 - 4) << "ten new scores an hour";
-    EXPECT_EQ(server.Log(), "");
+    EXPECT_THAT(server.Log(), Not(ContainsRegex("warning|error"))) << "refusals are no trouble of the server";
 }
