@@ -13,6 +13,8 @@
 #include "meta/map/dialog_rate_game.h"
 #include "meta/map/dialog_tutorials_arena.h"
 #include "meta/map/world_map_manager.h"
+#include "online/score_board.h"
+#include "online/services.h"
 #include "support/game.h"
 
 namespace {
@@ -230,7 +232,10 @@ TEST(WorldMap, RemoteSettingsUnlockOrResetOnlyAListedDevice) {
     auto game = OnMapAt(3, {{"Debug", "1"}, {"UnlockLevel", "1"}, {"MaxLevel", "30"}});
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level3");
 
-    game.Set("DeviceUniqueIdentifier", "other," + Device::Id()).Load("WorldMap");
+    game.Set("DeviceUniqueIdentifier", Device::Id()).Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level3") << "the secret is no name";
+    game.Set("DeviceUniqueIdentifier", "other," + online::Services::Current().scores.Device())
+        .Load("WorldMap");
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");
     game.Set("UnlockLevel", "soon").Relaunch().Load("WorldMap");
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");
