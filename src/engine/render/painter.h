@@ -61,6 +61,10 @@ private:
               bool opaque);
     void Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque);
     Batch& BatchFor(const Texture* texture, bool opaque, const Rect& bounds);
+    Rect ShareSeen(const Rect& area, const Rect& portion) const;
+    void LeaveOutHidden();
+    bool IsHidden(const Rect& pixels) const;
+    void Hide(const Rect& pixels);
 
     RenderTarget& target;
     TextureCache textures;
@@ -69,4 +73,7 @@ private:
     // Batches past the count are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    // A bit for each pixel that what is drawn later covers, in rows of whole words.
+    int rowWords = 0;
+    std::vector<std::uint64_t> hidden;
 };
