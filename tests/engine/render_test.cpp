@@ -105,6 +105,38 @@ TEST(Render, WhatAnOpaquePictureHidesIsLeftOutAndThePictureStaysTheSame) {
     }
 }
 
+// Cutting pictures into blocks moves where their texels are sampled by a rounding error at most.
+TEST(Render, TheShippedScreensLookTheSameWhenTheyArePaintedSparingly) {
+    const auto compare = [](std::string_view screen) {
+        SoftwareTarget spared, plain;
+        Renderer(spared).Draw();
+        Renderer(plain, false).Draw();
+        int most = 0;
+        std::size_t differing = 0;
+        for (std::size_t pixel = 0; pixel < plain.Picture().pixels.size(); ++pixel) {
+            const auto a = plain.Picture().pixels[pixel], b = spared.Picture().pixels[pixel];
+            int difference = 0;
+            for (const int shift : {0, 8, 16})
+                difference = std::max(difference, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+            most = std::max(most, difference);
+            differing += difference > 0;
+        }
+        EXPECT_LE(most, 2) << screen;
+        EXPECT_LT(differing, plain.Picture().pixels.size() / 20) << screen;
+    };
+    auto game = Launch();
+    compare("home");
+    game.Tap("Play").Run(2s);
+    compare("map");
+    game.Tap("Level1").Run(1s);
+    compare("a dialog over the map");
+    game.InLevel(84);
+    for (const float x : {10.f, 60.f, 120.f}) {
+        game.Place({x, 4}).Frames(10);
+        compare(fmt::format("level 84 at {}", x));
+    }
+}
+
 TEST(Render, BetweenStepsMotionIsShownPartWayAndAJumpIsNot) {
     auto game = OnBlack(R"("Ball": {"SpriteRenderer": {"sprite": "Fx.dot", "color": "#ff0000"}})");
     SoftwareTarget target;

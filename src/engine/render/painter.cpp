@@ -11,6 +11,8 @@ constexpr Rect whole{{0, 0}, {1, 1}};
 constexpr std::size_t batchesSearched = 12;
 // Cutting a picture into blocks pays only on large ones.
 constexpr float leastCutPixels = 40'000;
+// Longer runs of a picture's blocks, and larger plain areas, are cut.
+constexpr float longestRunPixels = 128;
 constexpr float subpixel = 1 / 256.f;
 
 Tint Premultiply(Color color, float opacity, bool additive) {
@@ -82,7 +84,7 @@ void Painter::BeginFrame(glm::ivec2 size) {
 }
 
 void Painter::EndFrame(Color background) {
-    LeaveOutHidden();
+    if (sparesPixels) LeaveOutHidden();
     target.Show(frameSize, background, std::span(batches).first(batchCount));
     textures.EndFrame();
 }
@@ -153,7 +155,20 @@ void Painter::Fan(Sprite sprite, const Rect& area, std::span<const Vec2> points,
     Polygon(sprite ? &textures.Page(*sprite.Baked().page) : nullptr, corners, color, false);
 }
 
-void Painter::Fill(const Rect& area, Color color) { Quad(nullptr, area, {}, {}, color, false); }
+// A large area is cut, so that what hides part of it can be left out.
+void Painter::Fill(const Rect& area, Color color) {
+    const bool upright = sparesPixels && transform.x.y == 0 && transform.y.x == 0;
+    const Vec2 pixels = transform.Bounds(area).Size();
+    const glm::ivec2 cuts =
+        upright ? glm::max(glm::ivec2(glm::ceil(pixels / longestRunPixels)), 1) : glm::ivec2(1);
+    const bool opaque = sparesPixels && !additive && color.a * opacity >= 1;
+    for (int row = 0; row < cuts.y; ++row) {
+        for (int column = 0; column < cuts.x; ++column) {
+            const Vec2 from = Vec2(column, row) / Vec2(cuts), to = Vec2(column + 1, row + 1) / Vec2(cuts);
+            Quad(nullptr, {area.At(from), area.At(to)}, {}, {}, color, opaque);
+        }
+    }
+}
 
 void Painter::Fill(std::span<const Vec2> corners, Color color) { Fan({}, whole, corners, color); }
 
@@ -180,7 +195,7 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
         Quad(&page, {at(part.min), at(part.max)}, texels.At(part.min), texels.At(part.max), color, opaque);
     };
     const Vec2 extent = pixels.Size();
-    if (extent.x * extent.y < leastCutPixels) {
+    if (!sparesPixels || extent.x * extent.y < leastCutPixels) {
         const Rect inked = portion.Intersection({{0, 0}, {1, baked.clearFrom}});
         if (inked.min.y < inked.max.y) draw(inked, false);
         return;
@@ -204,19 +219,19 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
         if (run.min.x < run.max.x && run.min.y < run.max.y)
             draw(run, mayBeOpaque && kind == AlphaBlocks::Kind::Opaque);
     };
-    // A turned picture is cut only into whole rows: where runs met in the middle of a neighbour's edge, a
-    // pixel could slip between them.
+    // Runs of blocks of one kind make one quad, short enough that what hides part of a row can be left out. A
+    // turned picture is cut block by block: where runs met in the middle of a neighbour's edge, a pixel could
+    // slip between them.
     const bool upright = transform.x.y == 0 && transform.y.x == 0;
+    const float blockPixels = std::abs(transform.x.x * area.Size().x / portion.Size().x / texels.Size().x /
+                                       pageSize.x * float(AlphaBlocks::side));
+    const int longestRun = upright ? std::max(1, int(longestRunPixels / blockPixels)) : 1;
     for (int row = first.y; row < end.y; ++row) {
         int runStart = first.x;
         AlphaBlocks::Kind kind = blocks.At({first.x, row});
         for (int column = first.x + 1; column < end.x; ++column) {
             const AlphaBlocks::Kind next = blocks.At({column, row});
-            if (next == kind) continue;
-            if (!upright) {
-                kind = AlphaBlocks::Kind::Mixed;
-                continue;
-            }
+            if (next == kind && column - runStart < longestRun) continue;
             drawRun(runStart, column, row, kind);
             runStart = column;
             kind = next;

@@ -19,6 +19,10 @@ public:
     float opacity = 1;
     bool additive = false;
 
+    // Leaves out what cannot be seen, and blends only what may show through. Without it every picture is
+    // drawn as it is given, which only a comparison of the two wants.
+    bool sparesPixels = true;
+
     explicit Painter(RenderTarget& target) : target(target), textures(target) {}
 
     void BeginFrame(glm::ivec2 size);
