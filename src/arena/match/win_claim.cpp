@@ -103,6 +103,13 @@ void WinClaims::OnPlayerPropertiesUpdate(const wire::Player& player, const wire:
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
+    online::Rooms& rooms = ArenaRooms();
+    // Claimed while this device's connection was gone, which the relay's order shows: between its word of
+    // this player's drop and of the return. The claimant waited in vain, and there was no race here to judge.
+    if (!IsMe(actor) && rooms.IsAway(rooms.Me().actor)) {
+        outcome = false;
+        return;
+    }
     if (!IsMe(actor)) {
         if (!held) held = Held{actor, Time::UnscaledNow(), !Raced()};
     } else if (held) {
