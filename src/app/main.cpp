@@ -38,7 +38,14 @@ int main(int count, char** arguments) try {
         ->type_name("HOST:PORT");
     CLI11_PARSE(options, count, arguments);
 
-    Play(dataFolder, server);
+    Window::RequireDisplay();
+    try {
+        Play(dataFolder, server);
+    } catch (const std::exception& refusal) {
+        Log::Error("{}", refusal.what());
+        Window::ShowError("Quillbrook", refusal.what());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());

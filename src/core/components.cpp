@@ -3,9 +3,7 @@
 #include "core/data/load_data_json.h"
 #include "core/data/save_watch.h"
 #include "core/data/update_version_old.h"
-#include "core/dialogs/click_dup_dialog_fix.h"
 #include "core/dialogs/dialog_manager.h"
-#include "core/dialogs/dialog_show_hide.h"
 #include "core/dialogs/toast.h"
 #include "core/events/delegate_manager.h"
 #include "core/scenes/loading_scene_manager.h"
@@ -17,7 +15,7 @@
 namespace {
 
 const Components<ConnectData, LoadDataJson, SaveWatch, UpdateVersionOld> store;
-const Components<ClickDupDialogFix, DialogManager, DialogShowHide, ManagerClickDialog, Toast> dialogs;
+const Components<DialogManager, KeptClear, ManagerClickDialog, Toast> dialogs;
 const Components<TimerManager, TimerSpin> timers;
 const Components<DelegateManager, LoadingSceneManager, ScreenAnalytics, SoundManagerCustom> others;
 

@@ -28,7 +28,8 @@ float BundleFetch::Progress() const { return bundle ? 1 : download ? download->p
 std::shared_ptr<const BundleFetch> ContentCache::Fetch(const std::string& name, int version) {
     const auto fetch = std::make_shared<BundleFetch>();
     const std::filesystem::path file = folder / name / fmt::format("{}.zip", version);
-    if (const auto cached = ReadFile(file)) fetch->done = Unpack(*cached, name, *fetch);
+    fetch->bundle = Cached(name, version);
+    fetch->done = fetch->bundle.has_value();
     if (fetch->done) return fetch;
 
     const HttpRequest request{wire::paths::bundles + name, {}, Bundle::largestPacked, longestDownloadSeconds};
@@ -41,6 +42,13 @@ std::shared_ptr<const BundleFetch> ContentCache::Fetch(const std::string& name, 
         fetch->error = file.string() + ": cannot be written";
     });
     return fetch;
+}
+
+std::optional<Bundle> ContentCache::Cached(const std::string& name, int version) const {
+    BundleFetch fetch;
+    const auto cached = ReadFile(folder / name / fmt::format("{}.zip", version));
+    if (!cached || !Unpack(*cached, name, fetch)) return std::nullopt;
+    return std::move(fetch.bundle);
 }
 
 void ContentCache::ClearAllVersions(const std::string& name) {

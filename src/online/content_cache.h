@@ -30,6 +30,8 @@ public:
 
     // From the cache when that version is there, and then done at once; else from the server.
     std::shared_ptr<const BundleFetch> Fetch(const std::string& name, int version);
+    // Only what is kept here, intact: never a download.
+    std::optional<Bundle> Cached(const std::string& name, int version) const;
     void ClearAllVersions(const std::string& name);
 
 private:

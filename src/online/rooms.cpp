@@ -94,6 +94,7 @@ void Rooms::ForgetRoom() {
     search.reset();
     room.reset();
     gapAskedAfter.reset();
+    away.clear();
     seated = false;
     *outbox = Outbox();
 }
@@ -280,6 +281,10 @@ void Rooms::Receive(const wire::Event& event, double) {
         Tell(&RoomListener::OnPlayerEnteredRoom, Player{event.author});
     } else if (std::holds_alternative<wire::PlayerLeft>(event.change)) {
         Remove(event.author);
+    } else if (std::holds_alternative<wire::PlayerDropped>(event.change)) {
+        if (FindPlayer(event.author) && !IsAway(event.author)) away.push_back(event.author);
+    } else if (std::holds_alternative<wire::PlayerReturned>(event.change)) {
+        std::erase(away, event.author);
     } else if (wire::Allowed(event.change, event.author, event.author == room->players.front().actor)) {
         Store(event.change);
         // This device's writes that are still on their way come later in the relay's order.
@@ -308,6 +313,7 @@ void Rooms::Remove(int actor) {
     const auto found = std::ranges::find(room->players, actor, &Player::actor);
     if (found == room->players.end() || actor == room->actor) return;
     const Player gone = *found;
+    std::erase(away, actor);
     const bool wasMaster = found == room->players.begin();
     room->players.erase(found);
     const Player master = room->players.front();

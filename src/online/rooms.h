@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     const Player& Me() const;
     const Player* Other() const;
     const Player* FindPlayer(int actor) const;
+    // The relay has lost that player's connection, and keeps the seat for a return. This player's own reads
+    // so while the events that it missed are repeated to it, between the relay's word of its drop and of its
+    // return.
+    bool IsAway(int actor) const { return std::ranges::count(away, actor) > 0; }
     bool IsMasterClient() const;
     const Properties& RoomProperties() const;
     // Seconds since the room was created, the same on every device. It follows real time, not frames.
@@ -121,6 +126,7 @@ private:
     std::optional<wire::Joined> room;
     bool seated = false;
     std::optional<uint32_t> gapAskedAfter;
+    std::vector<int> away;
     std::string abandonedSeat;
     std::unique_ptr<Outbox> outbox;
 

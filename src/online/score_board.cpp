@@ -45,14 +45,36 @@ void ScoreBoard::RankOf(std::string board, std::string user, AnswerHandler<Score
 }
 
 void ScoreBoard::ServerTime(AnswerHandler<DateTime> handler) {
-    http.Send({wire::paths::time}, [handler = std::move(handler)](const Transfer& transfer) {
-        handler(AnswerOf(transfer, ParseDateTime(transfer.body)));
+    http.Send({wire::paths::time}, [this, handler = std::move(handler)](const Transfer& transfer) {
+        const auto time = transfer.Succeeded() ? ParseDateTime(transfer.body) : std::nullopt;
+        if (time) lead = *time - UtcNow();
+        handler(AnswerOf(transfer, time));
     });
 }
 
 void ScoreBoard::AskForList(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler) {
-    http.Send({wire::paths::scores, signer.Sign(wire::Encode(request)), largestRanking},
-              [handler = std::move(handler)](const Transfer& transfer) {
+    Ask(request, std::move(handler), true);
+}
+
+void ScoreBoard::Ask(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler,
+                     bool mayRetry) {
+    if (lead) return Post(request, std::move(handler), mayRetry);
+    ServerTime([this, request, handler = std::move(handler), mayRetry](const Answer<DateTime>& time) {
+        if (!time) return handler({std::nullopt, time.failure, time.error});
+        Post(request, handler, mayRetry);
+    });
+}
+
+// A server that was restarted with another clock, or a device whose clock jumped, makes a request stale: it
+// is signed once more by the server's present time.
+void ScoreBoard::Post(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler,
+                      bool mayRetry) {
+    http.Send({wire::paths::scores, signer.Sign(wire::Encode(request), UtcNow() + *lead), largestRanking},
+              [this, request, handler = std::move(handler), mayRetry](const Transfer& transfer) {
+                  if (transfer.status == wire::statusStale && mayRetry) {
+                      lead.reset();
+                      return Ask(request, handler, false);
+                  }
                   handler(AnswerOf(transfer, wire::Decode<std::vector<Score>>(transfer.body)));
               });
 }

@@ -14,7 +14,8 @@ class Http;
 using wire::Score;
 using wire::Season;
 
-// The server's score boards and its clock. Each handler is called once, in a later frame.
+// The server's score boards and its clock. Each handler is called once, in a later frame. Requests are signed
+// by the server's clock, so the first one waits for its time.
 //
 //     scores.RankOf(board, user, [](const online::Answer<online::Score>& mine) {
 //         if (mine) Show(mine->rank);
@@ -46,9 +47,13 @@ public:
 private:
     void AskForList(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler);
     void AskForOne(const wire::ScoreRequest& request, AnswerHandler<Score> handler);
+    void Ask(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler, bool mayRetry);
+    void Post(const wire::ScoreRequest& request, AnswerHandler<std::vector<Score>> handler, bool mayRetry);
 
     Http& http;
     wire::Signer signer;
+    // How far the server's clock is ahead of this one's, once known.
+    std::optional<DateTime::duration> lead;
 };
 
 }  // namespace online

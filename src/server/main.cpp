@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 
 #include "base/data.h"
@@ -14,6 +16,14 @@ volatile std::sig_atomic_t stopping = false;
 
 std::string CheckDateTime(const std::string& text) {
     return ParseDateTime(text) ? "" : "expected a time such as 2026-01-05T10:00:00";
+}
+
+// Every connection is a file, and the default limit is lower than a busy server needs.
+void OpenAsManyFilesAsAllowed() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace
@@ -34,10 +44,35 @@ int main(int argc, char** argv) try {
                    "For the scores, and content that replaces the built-in");
     app.add_option("--configuration", configuration, "The file with the two keys");
     app.add_option("--now", now, "Where the server's clock starts, in UTC")->check(CheckDateTime);
+    app.add_option("--connections-per-address", options.web.connectionsPerAddress,
+                   "Open HTTP connections that one address may hold")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--relay-connections-per-address", options.relay.connectionsPerAddress,
+                   "Relay connections that one address may hold")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seats-per-address", options.relay.seatsPerAddress,
+                   "Seats in rooms that one address may hold, with those of players who dropped")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--relay-memory", options.relay.historyMiB,
+                   "MiB that the rooms may keep for players who are away")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--scores-per-device", options.scores.scoresPerDevice,
+                   "Scores that one device may have on one board")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--writes-per-minute", options.scores.writesPerMinute,
+                   "Score writes that one device may make in a minute")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--new-scores-per-hour", options.scores.newScoresPerHour,
+                   "New scores that may come from one address in an hour")
+        ->check(CLI::PositiveNumber);
+    app.add_option(
+        "--proxy", options.web.proxies,
+        "The address of a proxy in front, whose X-Forwarded-For names the client; may be repeated");
     CLI11_PARSE(app, argc, argv);
     options.keys = wire::Keys::From(Data::Load(configuration)["keys"]);
     options.now = ParseDateTime(now);
 
+    OpenAsManyFilesAsAllowed();
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopping = true; });
     server::Server server(options);
     // Scripts wait for this line, and read the port from it.

@@ -30,7 +30,7 @@ bool IsLoopback(wire::PacketHost::Address address) {
 Server::Server(const Options& options)
     : clock(options.now),
       content(ContentFolders(options)),
-      scores(OpenScores(options.dataFolder), options.keys, clock) {
+      scores(OpenScores(options.dataFolder), options.keys, clock, options.scores) {
     const auto address = wire::PacketHost::Resolve(options.bind);
     if (!address) throw std::runtime_error("--bind: " + options.bind + " is not an IPv4 address");
     if (!IsLoopback(*address) && options.keys.ForDevelopment()) {
@@ -49,8 +49,9 @@ Server::Server(const Options& options)
 
 void Server::Listen(const Options& options, wire::PacketHost::Address address) {
     web.emplace(inet_ntoa({address}), options.port,
-                WebServer::Routes{std::bind_front(&Server::Get, this), std::bind_front(&Server::Post, this)});
-    relay.emplace(address, web->Port());
+                WebServer::Routes{std::bind_front(&Server::Get, this), std::bind_front(&Server::Post, this)},
+                options.web);
+    relay.emplace(address, web->Port(), options.relay);
 }
 
 Response Server::Get(const std::string& path) const {
@@ -58,8 +59,8 @@ Response Server::Get(const std::string& path) const {
     return content.Get(path);
 }
 
-Response Server::Post(const std::string& path, const std::string& body) {
-    return path == wire::paths::scores ? scores.Answer(body) : Response{statusNotFound};
+Response Server::Post(const std::string& path, const std::string& body, const std::string& client) {
+    return path == wire::paths::scores ? scores.Answer(body, client) : Response{statusNotFound};
 }
 
 }  // namespace server

@@ -19,6 +19,9 @@ struct Options {
     std::vector<std::filesystem::path> builtInContent;
     wire::Keys keys;
     std::optional<DateTime> now;
+    WebLimits web;
+    ScoreLimits scores;
+    RelayLimits relay;
 };
 
 // Content, score board and time over HTTP, and the room relay on the UDP port of the same number.
@@ -34,7 +37,7 @@ public:
 private:
     void Listen(const Options& options, wire::PacketHost::Address address);
     Response Get(const std::string& path) const;
-    Response Post(const std::string& path, const std::string& body);
+    Response Post(const std::string& path, const std::string& body, const std::string& client);
 
     Clock clock;
     Content content;

@@ -4,13 +4,11 @@
 #include "services/ads/rewarded_video.h"
 #include "services/content/asset_bundle_json.h"
 #include "services/content/download_asset_bundle.h"
-#include "services/content/download_scene.h"
 #include "services/content/load_scene_asset_bundle.h"
 #include "services/content/manager_asset_bundle.h"
 #include "services/content/manager_level_json.h"
 #include "services/content/monster_id.h"
 #include "services/platform/dialog_leaderboard.h"
-#include "services/platform/facebook_manager_custom.h"
 #include "services/platform/leaderboard_manager_custom.h"
 #include "services/platform/push_manager.h"
 #include "services/settings/load_json.h"
@@ -19,10 +17,10 @@
 namespace {
 
 const Components<AdCard, AdsManager, RewardedVideo> ads;
-const Components<AssetBundleJson, DownloadAssetBundle, DownloadScene, LoadSceneAssetBundle,
-                 ManagerAssetBundle, ManagerLevelJson, MonsterID>
+const Components<AssetBundleJson, DownloadAssetBundle, LoadSceneAssetBundle, ManagerAssetBundle,
+                 ManagerLevelJson, MonsterID>
     content;
-const Components<DialogLeaderboard, FacebookManagerCustom, LeaderboardManagerCustom, PushManager> platform;
+const Components<DialogLeaderboard, LeaderboardManagerCustom, PushManager> platform;
 const Components<DialogMaintain, DialogUpdate, DialogUpdateArena, LoadJSON> settings;
 
 }  // namespace

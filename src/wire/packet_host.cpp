@@ -16,6 +16,8 @@ constexpr size_t channels = 1;
 constexpr size_t sparePlaces = 128;
 constexpr size_t largestPacket = 16 * 1024;
 constexpr size_t mostWaitingBytes = 512 * 1024;
+// A relay reads what has come every round, so what waits longer is a flood.
+constexpr size_t mostWaitingBytesAtRelay = 64 * 1024;
 // What arrives while the thread is held up waits here.
 constexpr int crowdBufferBytes = 8 << 20;
 // A peer that stays silent is given up after this long: the lower time on a fast line, the upper on any.
@@ -89,11 +91,17 @@ std::optional<PacketHost::Address> PacketHost::Resolve(const std::string& host) 
 
 PacketHost::PacketHost(size_t peers) : socket(std::make_unique<Socket>(nullptr, peers)) {}
 
+PacketHost::PacketHost(size_t peers, Address from) {
+    const ENetAddress own{from, 0};
+    socket = std::make_unique<Socket>(&own, peers);
+}
+
 PacketHost::PacketHost(Address address, int port) {
     const ENetAddress own{address, static_cast<enet_uint16>(port)};
     socket = std::make_unique<Socket>(&own, mostPeers);
     socket->listens = true;
     socket->host->peerCount = 2 * sparePlaces;
+    socket->host->maximumWaitingData = mostWaitingBytesAtRelay;
 }
 
 PacketHost::~PacketHost() = default;
@@ -105,6 +113,8 @@ PacketHost::Peer PacketHost::Connect(Address address, int port) {
     LimitSilence(peer);
     return peer - socket->host->peers;
 }
+
+PacketHost::Address PacketHost::AddressOf(Peer peer) const { return socket->host->peers[peer].address.host; }
 
 void PacketHost::Send(Peer peer, std::string_view bytes, Delivery delivery) {
     const enet_uint32 flags = delivery == Delivery::Sure ? ENET_PACKET_FLAG_RELIABLE : 0;

@@ -31,12 +31,15 @@ public:
     // May wait for a name server.
     static std::optional<Address> Resolve(const std::string& host);
 
-    // One that only makes connections, and one that takes them. Both throw when they get no socket.
+    // One that only makes connections, from any address or from that one, and one that takes them. All throw
+    // when they get no socket.
     explicit PacketHost(size_t peers);
+    PacketHost(size_t peers, Address from);
     PacketHost(Address address, int port);
     ~PacketHost();
 
     Peer Connect(Address address, int port);
+    Address AddressOf(Peer peer) const;
     // Packets are queued, and leave at the next Flush or Await.
     void Send(Peer peer, std::string_view packet, Delivery delivery = Delivery::Sure);
     // Ends the connection at once. Nothing more arrives from that peer, not even Disconnected.

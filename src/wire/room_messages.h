@@ -42,7 +42,7 @@ struct Player {
     Properties properties;
 };
 
-// The ways in which a room changes. Only the relay announces the last two.
+// The ways in which a room changes. Only the relay announces the last four.
 struct PlayerChange {
     static void Fields(auto& self, auto& visit) { visit(self.actor, self.changes); }
     bool operator==(const PlayerChange&) const = default;
@@ -66,7 +66,17 @@ struct PlayerLeft {
     static void Fields(auto&, auto&) {}
     bool operator==(const PlayerLeft&) const = default;
 };
-using Change = std::variant<PlayerChange, RoomChange, RemoteCall, RoomClosed, PlayerEntered, PlayerLeft>;
+// The player's connection is gone, and the seat waits for its return.
+struct PlayerDropped {
+    static void Fields(auto&, auto&) {}
+    bool operator==(const PlayerDropped&) const = default;
+};
+struct PlayerReturned {
+    static void Fields(auto&, auto&) {}
+    bool operator==(const PlayerReturned&) const = default;
+};
+using Change = std::variant<PlayerChange, RoomChange, RemoteCall, RoomClosed, PlayerEntered, PlayerLeft,
+                            PlayerDropped, PlayerReturned>;
 
 // Whether that player may ask for the change.
 bool Allowed(const Change& change, int author, bool authorIsMaster);

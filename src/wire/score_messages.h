@@ -12,6 +12,10 @@ constexpr int longestRanking = 1000;
 constexpr int statusRefused = 403;
 // Not 404, which any server in between might answer.
 constexpr int statusNoSuchScore = 410;
+// Signed too long ago or too far ahead, or seen before. The answer is the server's time, to sign anew by.
+constexpr int statusStale = 409;
+// A name that the game's own form would not take.
+constexpr int statusBadName = 400;
 
 struct Score {
     static void Fields(auto& self, auto& visit) {

@@ -64,9 +64,49 @@ bool AllowedCall(const RemoteCall& call, int sender) {
            Matches(call, holyWater) || Matches(call, loadScene);
 }
 
-bool IsPlainName(std::string_view text) {
-    return text.size() <= longestName &&
-           std::ranges::none_of(text, [](unsigned char letter) { return letter < ' '; });
+namespace {
+
+bool TurnsDirection(char32_t letter) {
+    return letter == 0x061c || letter == 0x200e || letter == 0x200f ||
+           (letter >= 0x202a && letter <= 0x202e) || (letter >= 0x2066 && letter <= 0x2069);
+}
+
+bool IsControl(char32_t letter) { return letter < ' ' || (letter >= 0x7f && letter <= 0x9f); }
+
+// The number of letters, or nothing when the text is not plain.
+std::optional<int> PlainLetters(std::string_view text) {
+    int letters = 0;
+    for (size_t at = 0; at < text.size(); ++letters) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80                   ? 1
+                              : lead >= 0xc2 && lead < 0xe0 ? 2
+                              : lead >= 0xe0 && lead < 0xf0 ? 3
+                              : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                            : 0;
+        if (length == 0 || at + length > text.size()) return std::nullopt;
+        char32_t letter = length == 1 ? lead : lead & (0x7f >> length);
+        for (size_t next = 1; next < length; ++next) {
+            const auto part = static_cast<unsigned char>(text[at + next]);
+            if ((part & 0xc0) != 0x80) return std::nullopt;
+            letter = letter << 6 | (part & 0x3f);
+        }
+        const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (letter < shortest[length] || letter > 0x10ffff || (letter >= 0xd800 && letter <= 0xdfff) ||
+            IsControl(letter) || TurnsDirection(letter)) {
+            return std::nullopt;
+        }
+        at += length;
+    }
+    return letters;
+}
+
+}  // namespace
+
+bool IsPlainName(std::string_view text) { return text.size() <= longestName && PlainLetters(text); }
+
+bool IsShownName(std::string_view text) {
+    const auto letters = PlainLetters(text);
+    return letters && *letters >= 1 && *letters <= longestShownName;
 }
 
 }  // namespace wire

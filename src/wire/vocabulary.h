@@ -58,7 +58,12 @@ bool AllowedForRoom(const Properties& changes);
 bool AllowedAsRoom(const Properties& properties);
 bool AllowedCall(const RemoteCall& call, int sender);
 
-// Short enough for a card or a row, and without control characters.
+// Short enough for a card or a row, and plain text: UTF-8 without control characters or any that turn the
+// direction of what follows.
 bool IsPlainName(std::string_view text);
+// As the arena's login form takes it, in letters.
+constexpr int longestShownName = 14;
+// A name for the score board: plain, and of one to so many letters.
+bool IsShownName(std::string_view text);
 
 }  // namespace wire

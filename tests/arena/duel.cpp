@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <thread>
 
 #include "base/folders.h"
@@ -62,6 +63,13 @@ void Rival::PlaceAt(const std::string& component, std::string_view name, float r
                                      [&](const Data& each) { return each["name"].Text() == name; });
     if (object == found.Elements().rend()) throw std::runtime_error(fmt::format("there is no {}", name));
     Ask({"place", (*object)["x"].Float() + right, (*object)["y"].Float() + 1});
+}
+
+void Rival::KillDuring(std::vector<Data> command, std::chrono::microseconds delay) {
+    process.WriteLine(Data::List(std::move(command)).Json());
+    std::this_thread::sleep_for(delay);
+    kill(process.Id(), SIGKILL);
+    isFrozen = true;
 }
 
 fs::path Duel::Install(Seconds matchLength) const {

@@ -26,6 +26,8 @@ public:
     bool IsIn(std::string_view scene) const { return Ask({"scene"}).Text() == scene; }
     // Puts the hero that far from an object with that component and name.
     void PlaceAt(const std::string& component, std::string_view name, float right = 0) const;
+    // Gives the game a command, and kills it that long after, as a crash or a flat battery would.
+    void KillDuring(std::vector<Data> command, std::chrono::microseconds delay);
 
     // A rival who is frozen runs no frames, as if its device hung.
     bool isFrozen = false;

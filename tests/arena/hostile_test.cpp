@@ -121,7 +121,8 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     lies.Publish({{wire::playerCheckWin, 1}});
     Until([&] { return honest.Reads("You win!"); });
     Run(1s);
-    EXPECT_EQ(honest.Stored(points), pointsBefore + 15);
+    // From the rating of a new player, which the save held as lost until the result.
+    EXPECT_EQ(honest.Stored(points), 1015);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "arena/duel.h"
 #include "arena/match/time_out.h"
 #include "arena/result/rating.h"
@@ -194,6 +196,7 @@ TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
     EnterRing(duel, duel.host);
 
     duel.guest.Ask({"network", true});
+    duel.guest.Tap("ButtonItemPVP.ButtonReJoin");
     duel.Until([&] { return !duel.guest.Reads("RECONNECTING"); });
     duel.guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.guest, duel.host);
@@ -235,6 +238,116 @@ TEST(Match, QuittingLosesAMatchUnderWayButNotOneThatIsWon) {
 
     EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
     EXPECT_EQ(duel.Reopened(1).Stored(points), 1015);
+}
+
+// The relay notices a connection that has gone silent only after some seconds of the wall clock.
+void CutOff(Rival& rival) {
+    rival.Ask({"network", false});
+    rival.isFrozen = true;
+}
+
+void Return(Rival& rival) {
+    rival.isFrozen = false;
+    rival.Ask({"network", true});
+}
+
+TEST(Match, APlayerWhoseConnectionIsGoneLosesAndSeesItWhenHeComesBack) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    CutOff(guest);
+    duel.Until([&] { return host.Reads("You win!"); });
+
+    Return(guest);
+    duel.Until([&] { return guest.Reads("You lose"); });
+    duel.Until([&] { return host.CanTap("Home") && guest.CanTap("Home"); });
+    EXPECT_EQ(std::pair(host.Stored(points), guest.Stored(points)), std::pair(1015, 985));
+    EXPECT_EQ(std::pair(host.Stored(coins), guest.Stored(coins)), std::pair(10, 0));
+    EXPECT_FALSE(host.CanTap("Rematch") && host.Reads("I want to play again?"));
+}
+
+TEST(Match, AtTheTimeOutAPlayerWhoseConnectionIsGoneLosesAtOnceHoweverFarAhead) {
+    Duel duel(6s);
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    guest.PlaceAt("MagicDoorPVP", "Door1", -3);
+    duel.Run(0.5s);
+    CutOff(guest);
+    host.isFrozen = true;
+    std::this_thread::sleep_for(9s);
+
+    host.isFrozen = false;
+    duel.Until([&] { return host.Reads("You win!"); }, 5s);
+    Return(guest);
+    duel.AwaitResult(host, guest);
+}
+
+TEST(Match, AGameKilledInTheRaceHasLostItAsTheOpponentsPanelSays) {
+    Duel duel;
+    duel.Start();
+    duel.guest.KillDuring({"run", 5}, 20ms);
+    duel.Until([&] { return duel.host.Reads("You win!"); });
+    EXPECT_TRUE(duel.host.Reads("985(-15)"));
+    EXPECT_EQ(duel.host.Stored(points), 1015);
+    EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
+}
+
+TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult) {
+    Duel duel;
+    const Rival &host = duel.host, &guest = duel.guest;
+    host.Ask({"set", "SumCoins", 500});
+    const auto counter = [&] { return host.Stored("SumCoins") + int(host.Field("GameManager", "Coins")); };
+    duel.Start();
+    // Away from the swords that lie about the start.
+    host.Ask({"place", 90, 10});
+    duel.Run(1s);
+    const Data hero = host.Find("HealthPlayer");
+    host.Ask({"spawn", "Pickups/Coin", hero["x"], hero["y"]});
+    duel.Until([&] { return host.Reads("510"); });
+
+    host.Tap("ButtonShotKnife");
+    duel.Run(0.2s);
+    ASSERT_LT(host.Field("GameManager", "Swords"), 3);
+    Fall(host);
+    duel.Until([&] { return host.Lives() == 0; });
+    duel.Until([&] { return host.Lives() > 0; });
+    EXPECT_GE(counter(), 510);
+
+    guest.PlaceAt("VictoryPoint", "Goal");
+    duel.AwaitResult(guest, host);
+    const int paid = host.Stored("SumCoins");
+    EXPECT_GE(paid, 510);
+    EXPECT_EQ(counter(), paid);
+    host.Tap("Home");
+    duel.Until([&] { return host.IsIn("MenuPVP"); });
+    EXPECT_EQ(host.Stored("SumCoins"), paid);
+}
+
+TEST(Rematch, WaitsForASlowDeviceAndALatePressOfTheOldPanelStartsNoOther) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    guest.PlaceAt("VictoryPoint", "Goal");
+    duel.AwaitResult(guest, host);
+
+    host.Tap("Rematch");
+    duel.Until([&] { return guest.Reads("I want to play again?"); });
+    // The host presses once more before he hears of the guest's answer, which the guest loads slowly.
+    host.Ask({"network", false});
+    guest.Tap("Rematch");
+    guest.isFrozen = true;
+    host.Tap("Rematch");
+    host.Ask({"network", true});
+    duel.Until([&] { return host.Reads("Waiting Player"); });
+    duel.Run(8s);
+    EXPECT_FALSE(host.CanTap("ButtonJump"));
+
+    guest.isFrozen = false;
+    duel.AwaitStart();
+    EXPECT_FALSE(host.IsDecided() || guest.IsDecided());
+    Surrender(duel, host);
+    duel.AwaitResult(guest, host);
+    EXPECT_FALSE(host.Reads("I want to play again?") || guest.Reads("I want to play again?"));
 }
 
 TEST(Match, AnOpponentWhoNeverLoadsLosesAlsoIfHeTurnsUpLater) {

@@ -123,12 +123,6 @@ TEST(Lobby, ADeveloperMayTypeARating) {
     EXPECT_EQ(game.Tap("Rating").Type("x").Tap("Save").Stored<int>("NumPointArena"), 1350);
 }
 
-TEST(Lobby, ThePanelOfALostMatchLeadsBackToIt) {
-    auto game = Launch({{"UserNameArena", "Tester"}}).LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
-        "Lost": {"extends": "Gui/GreenButton", "DialogFailPVP": {}, "$onClick": "DialogFailPVP.ButtonConfirm"}}}})");
-    EXPECT_EQ(game.Tap("Lost").Run(1s).Scene(), "MenuPVP");
-}
-
 TEST(Lobby, NoSearchStartsInASeasonsLastHour) {
     const TestServer server({"--now", "2026-01-04T23:30:00"});
     auto game = InArenaMenu({}, {.server = server.Address()});

@@ -6,7 +6,6 @@
 #include "arena/season/leader_board_controller.h"
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
-#include "core/events/relay.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "online/test_device.h"
@@ -21,8 +20,14 @@ using testing::ElementsAre;
 using UtilsLocal::Cn;
 
 const std::string board = "TopRankPvP";
-const std::vector<std::string> midSeason{"--now", "2019-06-20T12:00:00"};
-const std::vector<std::string> nextSeason{"--now", "2019-06-25T12:00:00"};
+// The rivals are made up by one device, more of them and faster than the board lets a real one.
+std::vector<std::string> ServerAt(const std::string& now) {
+    return {
+        "--now", now, "--scores-per-device", "100", "--writes-per-minute", "1000", "--new-scores-per-hour",
+        "1000"};
+}
+const std::vector<std::string> midSeason = ServerAt("2019-06-20T12:00:00");
+const std::vector<std::string> nextSeason = ServerAt("2019-06-25T12:00:00");
 constexpr int season = 3;
 constexpr auto playFirst = "Play a match to show raking!";
 constexpr auto loadFailed = "Load ranking fail!";
@@ -288,19 +293,6 @@ TEST_F(Ranking, AHeroBoughtInTheShopCanBePickedAtOnceAndStaysPicked) {
               "Player8");
     Relaunch();
     EXPECT_EQ(Cn->MyItem.HeroSelect, 8);
-}
-
-TEST(SocialLogin, HeedsAResultOnlyAfterItsButton) {
-    auto game = Launch().LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
-        "Login": {"extends": "Gui/Dialog", "$onClose": "DialogLoginFacebookRank.OnClickLogin", "DialogLoginFacebookRank": {}},
-        "Toast": {"extends": "Gui/Toast"}}}})");
-    ShowDialogOf(DialogLoginFacebookRank::Instance());
-    Relay::OnLoginFacebook(true);
-    game.Run(0.6s).Tap("DialogLoginFacebookRank.OnClickLogin");
-    Relay::OnLoginFacebook(false);
-    EXPECT_TRUE(game.Run(0.3s).Reads("Login Facebook fail!"));
-    Relay::OnLoginFacebook(true);
-    EXPECT_FALSE(game.Shows<DialogLoginFacebookRank>());
 }
 
 TEST_F(Ranking, EveryPageClosesByItsCrossAndByTheBackKeyWithoutAServer) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/dialogs/dialog_manager.h"
-#include "core/dialogs/dialog_show_hide.h"
 #include "core/dialogs/toast.h"
 #include "core/events/delegate_manager.h"
 #include "core/scenes/loading_scene_manager.h"
@@ -45,6 +44,8 @@ TEST(PopUps, TheMapStaysLockedUntilTheLastOneCloses) {
     unlisted.ExitDialog();
     EXPECT_THAT(drag.heard, ElementsAre(Locked, Locked, Free, Free));
     EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+    EXPECT_EQ(FindAll<DelegateManager>().size(), 1) << "the map's own hub carries the lock";
+    EXPECT_EQ(FindAll<ManagerClickDialog>().size(), 1) << "and its own counter counts";
 }
 
 TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
@@ -69,19 +70,6 @@ TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
     EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
 }
 
-TEST(PopUps, TheOlderFormCountsInTheSaveAndLocksTheMapInAnyScene) {
-    auto game = Launch({{"NumberTimeShow", 4}});
-    game.LoadFixture(R"({"Old": {"DialogShowHide": {}, "children": {"Panel": {}}}})").Run(0.3s);
-    EXPECT_FALSE(game.Shows<DialogShowHide>());
-    DragListener drag;
-
-    DialogShowHide::Instance->ShowDialog();
-    EXPECT_EQ(game.Run(0.6s).Stored<int>("NumberTimeShow"), 1);
-    EXPECT_EQ(FindObject("Old/Panel")->Scale(), Vec2(1));
-    DialogShowHide::Instance->ExitDialog();
-    EXPECT_THAT(drag.heard, ElementsAre(Locked, Free));
-}
-
 TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {
     auto game = Launch().LoadFixture(R"({"Toast": {"Toast": {}, "children": {"Text": {"Label": {}}}}})");
     EXPECT_FALSE(game.Shows<Toast>());
@@ -91,6 +79,22 @@ TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {
     EXPECT_EQ(FindObject("Toast/Text")->Get<Label>().Text(), "Second");
     EXPECT_EQ(game.Run(1.4s).The<Toast>().Object().opacity, 1);
     EXPECT_FALSE(game.Run(0.8s).Shows<Toast>());
+}
+
+TEST(Toast, LeavesEveryCounterInSight) {
+    for (const char* scene : {"WorldMap", "Level 5", "LevelChallenge 3", "MenuPVP"}) {
+        auto game = Launch({{"LevelLast", 30}}).Load(scene, PlayModeOf(scene)).Run(1s);
+        Toast::ShowText("Network error, please check again!");
+        const SceneObject& notice = game.Run(0.5s).The<Toast>().Object();
+        const Rect covered = notice.WorldTransform().Bounds(notice.LocalRect());
+        for (const KeptClear* counter : FindAll<KeptClear>()) {
+            const SceneObject& kept = counter->Object();
+            if (!kept.IsActive()) continue;
+            EXPECT_FALSE(kept.WorldTransform().Bounds(kept.LocalRect()).Overlaps(covered))
+                << kept.name << " in " << scene;
+        }
+        EXPECT_GT(notice.Position().y, 0) << "a notice stays in the upper half of " << scene;
+    }
 }
 
 TEST(LoadingScreen, ShowsATipAndThenTheSceneAskedForLastEvenWhenPaused) {

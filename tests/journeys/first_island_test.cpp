@@ -241,9 +241,10 @@ protected:
     }
 
     void BeatTheBossAndTakeItsGift() {
+        // The gift is stored with the win, so that a kill before the claim does not lose it.
+        const int gold = Gold();
         Win();
         WaitFor("DialogGift.ButtonClaim");
-        const int gold = Gold();
         game.Press("Return");
         ArriveIn("WorldMap");
         EXPECT_GT(Gold(), gold);

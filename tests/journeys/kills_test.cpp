@@ -6,6 +6,10 @@
 #include <thread>
 
 #include "core/data/connect_data.h"
+#include "meta/wheel/prize_wheel_reward.h"
+#include "meta/wheel/spin_controller.h"
+#include "meta/wheel/tab_claim_rewar_spin.h"
+#include "services/ads/rewarded_video.h"
 #include "support/game.h"
 #include "support/scratch_folder.h"
 #include "support/thoroughness.h"
@@ -48,17 +52,19 @@ int GoldSpent() {
     return spent;
 }
 
+using Play = std::function<void(Game, const std::function<void()>& announce)>;
+
 // Kills the game that long after its announcement of that number.
-void PlayUntilKilled(const std::filesystem::path& folder, int announcements,
-                     std::chrono::microseconds delay) {
+void PlayUntilKilled(const std::filesystem::path& folder, int announcements, std::chrono::microseconds delay,
+                     const StoredValues& stored = {{"SumCoins", startingGold}, {"LevelLast", firstLevel}},
+                     const Play& play = BuyAndWin) {
     int line[2];
     ASSERT_EQ(pipe(line), 0);
     const pid_t player = fork();
     ASSERT_GE(player, 0);
     if (player == 0) {
         [&]() noexcept {
-            BuyAndWin(Launch({{"SumCoins", startingGold}, {"LevelLast", firstLevel}}, {.dataFolder = folder}),
-                      [&] { std::ignore = write(line[1], "!", 1); });
+            play(Launch(stored, {.dataFolder = folder}), [&] { std::ignore = write(line[1], "!", 1); });
         }();
         std::_Exit(EXIT_SUCCESS);
     }
@@ -85,6 +91,61 @@ TEST(Kills, AtAnyMomentOfBuyingOrWinningLeaveASaveInWhichAllIsPaidFor) {
         EXPECT_EQ(game.Stored<int>("SumCoins"), startingGold - GoldSpent() + wins * goldPerWin);
         EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins - 1)), wins > 0);
         EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins)), 0);
+    }
+}
+
+constexpr int wheelLevel = 13;
+constexpr auto today = "2026-01-05T08:00:00";
+
+// Spins for gold and claims, again and again, on a wheel that always stops on its biggest gold.
+void SpinAndClaim(Game game, const std::function<void()>& announce) {
+    game.Load("WorldMap").Run(1s).Tap("ButtonSpin.OnClickSpin").Run(0.6s);
+    FindObject("Segments/MuchGold")->Get<PrizeWheel_Reward>().Probability = 1e9;
+    for (;;) {
+        announce();
+        game.Tap("GoldSpin");
+        announce();
+        game.RunUntil([&] { return game.Shows<TabClaimRewarSpin>(); });
+        announce();
+        game.Run(0.6s).Tap("TabClaimRewarSpin.OnClickClaim").Run(0.3s);
+    }
+}
+
+// Watches free-gold videos to their end, again and again.
+void WatchForGold(Game game, const std::function<void()>& announce) {
+    game.Load("WorldMap").Run(1s);
+    for (;;) {
+        RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
+        game.Run(5.1s).Tap("Done").Frames(1);
+        announce();
+        game.Run(1s);
+    }
+}
+
+TEST(Kills, AtAnyMomentOfASpinOrAVideoLeaveASaveInWhichAllThatWasPaidForIsGiven) {
+    const int spinGain = [] {
+        const auto tables = Launch({{"LevelLast", wheelLevel}});
+        return Cn->TblSpin.at(wheelLevel - 1).Value5_Gold - SpinController::spinPrice;
+    }();
+    ASSERT_GT(spinGain, 0);
+    std::mt19937 random;
+    for (int kill = 0; kill < 10 * Thoroughness() && !HasFailure(); ++kill) {
+        const ScratchFolder folder;
+        const int announcements = 1 + kill % 6;
+        const auto delay = 1us * (1 << random() % 15) + 1us * (random() % 500);
+        const bool spins = kill % 2 == 0;
+        PlayUntilKilled(folder.path, announcements, delay,
+                        {{"SumCoins", startingGold}, {"LevelLast", wheelLevel}, {"TimeSaveSpin", today}},
+                        spins ? Play(SpinAndClaim) : Play(WatchForGold));
+
+        const int gained = Launch({}, {.dataFolder = folder.path}).Stored<int>("SumCoins") - startingGold;
+        if (spins) {
+            EXPECT_EQ(gained % spinGain, 0) << "a spin was paid for and not given, after " << gained;
+            EXPECT_GE(gained / spinGain, (announcements - 1) / 3);
+        } else {
+            EXPECT_EQ(gained % RewardedVideo::freeGold, 0);
+            EXPECT_GE(gained, announcements * RewardedVideo::freeGold) << "a whole video's gold was lost";
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/rig.h"
 #include "engine/render/camera.h"
+#include "engine/render/screenshot.h"
 #include "kit/character/character_controller.h"
 #include "kit/paths/path_movement.h"
 #include "support/game.h"
@@ -70,6 +72,41 @@ TEST(HeroMovement, FeelsNoSeamAndIsStoppedByWallsAndTheLevelsEdge) {
     EXPECT_NEAR(MotionOf(game.Run(1s)).Box().max.x, 22, 0.02);
     game.Key("Right", false).Key("Left", true).Run(4s);
     EXPECT_NEAR(MotionOf(game).Box().min.x, 0, 0.02);
+}
+
+// The rightmost column of pixels that the hero's figure covers, drawn over all else.
+int FrontOfTheFigure(const Game& game) {
+    SceneObject& figure = game.Hero().Object().FindInChildren<Rig>()->Object();
+    figure.depth = -100;
+    const Screenshot with;
+    figure.SetActive(false);
+    const Screenshot without;
+    figure.SetActive(true);
+    int front = -1;
+    for (int y = 0; y < with.Picture().height; ++y) {
+        for (int x = front + 1; x < with.Picture().width; ++x) {
+            if (with.Picture().At(x, y) != without.Picture().At(x, y)) front = x;
+        }
+    }
+    return front;
+}
+
+TEST(HeroLook, NoHerosFaceSinksIntoTheWallThatStopsIt) {
+    constexpr float wallFace = 14;
+    constexpr int outline = 4;
+    for (int hero = 1; hero <= 8; ++hero) {
+        auto game = Launch({{"HeroSelect", hero}}).InRoom(R"(
+..............#####
+..............#####
+..............#####
+###################)");
+        game.Key("Right", true).Run(1.5s);
+        for (const char* moment : {"pushing", "at rest"}) {
+            const float wall = Camera::WorldToPixels().Apply({wallFace, 0}).x;
+            EXPECT_LE(FrontOfTheFigure(game), wall + outline) << "hero " << hero << " " << moment;
+            game.Key("Right", false).Run(1s);
+        }
+    }
 }
 
 TEST(HeroMovement, JumpsUpThroughAOneWayPlatformAndDropsThroughItHoldingDown) {

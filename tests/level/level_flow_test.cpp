@@ -12,9 +12,13 @@
 #include "level/dialogue/dialog_fade.h"
 #include "level/flow/check_point_plus.h"
 #include "level/flow/game_manager_custom.h"
+#include "level/flow/victory_point.h"
 #include "level/hud/button_create_checkpoint.h"
+#include "level/hud/gui_manager_custom.h"
+#include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/world_map_manager.h"
 #include "support/game.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -50,14 +54,15 @@ TEST(LevelWin, AWorseReplayLowersNothing) {
     EXPECT_EQ(game.Stored<int>("StarLevel3"), 3);
 }
 
-TEST(LevelWin, ABossGivesThreeStarsAndAGiftButBanksNoCoins) {
+TEST(LevelWin, ABossGivesThreeStarsAndAGiftThatOutlastsAKillButBanksNoCoins) {
     auto game = Launch({{"LevelLast", 20}, {"SumCoins", 5}}).InRoom({}, "Level 20");
     Raise(GameItemsEvent{ItemsType::Coin, 10});
     EndLevel();
     EXPECT_TRUE(game.Frames(1).Shows<DialogGift>());
     EXPECT_FALSE(game.Shows<DialogVictory>());
     EXPECT_EQ(game.Stored<int>("StarLevel20"), 3);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 5);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 200) << "stored with the win, before the claim";
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 5 + 10) << "and shown at the claim";
 }
 
 TEST(LevelWin, AGolemDoesNotOpenTheStory) {
@@ -66,6 +71,27 @@ TEST(LevelWin, AGolemDoesNotOpenTheStory) {
     EXPECT_TRUE(game.Frames(1).Shows<DialogVictory>());
     EXPECT_EQ(game.Stored<int>("LevelLast"), 8);
     EXPECT_FALSE(WorldMapManager::isWin);
+}
+
+TEST(LevelWin, ACoinTouchedAfterAGolemWinIsNotCounted) {
+    auto game = Launch({{"SumCoins", 40}}).Load("BossChallenge", PlayMode::PlayBossChallenge).Run(0.5s);
+    EndLevel();
+    game.Frames(1).Spawn("Pickups/Coin", game.Hero().Position());
+    game.Run(1s);
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 40);
+    EXPECT_EQ(game.Load("WorldMap").Stored<int>("SumCoins"), 40);
+}
+
+// Its menu would lead out of the level before the win has come.
+TEST(LevelWin, OnItsWayItCannotBePausedFor) {
+    auto game = Launch({{"LevelLast", 3}}).InRoom(shortRun, "Level 3").Press("Right", 1.6s).Press("P");
+    EXPECT_FALSE(game.Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogVictory>());
+
+    game.InLevel(20).The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s);
+    EXPECT_FALSE(game.Run(1s).Press("P").Run(0.5s).Shows<DialogPause>());
+    EXPECT_TRUE(game.Run(1s).Shows<DialogGift>());
+    EXPECT_TRUE(game.InLevel(21).Press("P").Run(0.5s).Shows<DialogPause>()) << "the next level pauses";
 }
 
 TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
@@ -78,6 +104,64 @@ TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     game.InRoom(shortRun);
     EndLevel();
     EXPECT_FALSE(game.Die().Shows<DialogRevivePlayer>());
+}
+
+// The two ways a boss's death and the hero's can overlap, in a story boss room and in the golems' room.
+TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
+    struct Room {
+        std::string scene;
+        int gift;
+    };
+    const Room rooms[] = {{"Level 20", 200}, {"BossChallenge", 0}};
+    for (const Room& room : rooms) {
+        for (const bool bossFirst : {true, false}) {
+            SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
+            auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
+            DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
+            game.Load(room.scene, PlayModeOf(room.scene)).Run(0.6s);
+            Boss& boss = game.The<Boss>();
+            // A sword thrown at the boss as the hero falls, or the boss's last moments.
+            game.Place(boss.Position() - Vec2(2, 0));
+            boss.Get<Health>().currentHealth = 0.01f;
+            if (bossFirst) {
+                game.Press("X").Run(0.3s);
+                ASSERT_TRUE(boss.isDead);
+                game.Run(1s).Die();
+            } else {
+                game.Press("X");
+                LevelManager::Instance().KillPlayer(game.Hero());
+                game.Run(2.7s);
+                ASSERT_TRUE(boss.isDead);
+            }
+            const auto won = [&] {
+                return room.gift ? game.Shows<DialogGift>() : game.Shows<DialogVictory>();
+            };
+            ASSERT_TRUE(game.RunUntil(won, 6s));
+            EXPECT_FALSE(game.Hero().IsDead());
+            EXPECT_FALSE(game.Shows<DialogRevivePlayer>());
+            game.Run(1s);
+            EXPECT_EQ(game.Stored<int>("SumCoins"), 500 + room.gift) << "no revive was paid";
+            if (room.scene == "BossChallenge") {
+                EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
+                EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);
+                EXPECT_EQ(UtilsLocal::Cn->MyItem.MaterialUpdateHero, 20);
+            } else {
+                EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
+                EXPECT_EQ(game.Stored<int>("BonusGoldWinBoss1"), 1) << "won once";
+            }
+        }
+    }
+}
+
+TEST(LevelWin, AGolemLevelEndThatIsNotAWinRecordsNothing) {
+    auto game = Launch({{"LevelBossChallenge", 1}});
+    DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel3;
+    game.Load("BossChallenge", PlayMode::PlayBossChallenge);
+    game.Run(0.5s);
+    LevelManager::Instance().KillPlayer(game.Hero());
+    EndLevel();
+    game.Frames(1).Load("WorldMap");
+    EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 1);
 }
 
 TEST(LevelDeath, AnAbyssOffersAReviveAtOnceWhichEndsAtTheLastCheckpoint) {
@@ -119,11 +203,43 @@ TEST(LevelDeath, APlantedCheckpointRevivesUnaskedUntilTheFourthDeath) {
     EXPECT_TRUE(game.Die().Shows<DialogFail>());
 }
 
+TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
+    auto game = Launch({{"SumCoins", 500}}).InLevel(22);
+    const auto abysses = FindAll<VictoryPoint>();
+    const auto pit = std::ranges::find(abysses, TypePoint::Dead, &VictoryPoint::currentPoint);
+    ASSERT_NE(pit, abysses.end());
+    const std::size_t checkpoints = FindAll<CheckPointPlus>().size();
+
+    // The ring fills as the hero drops past the rim.
+    game.Key("C", true).Frames(90).Place((*pit)->Position() + Vec2(0, 7)).Frames(20).Key("C", false);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows<DialogRevivePlayer>(); }));
+    EXPECT_TRUE(LevelManager::Instance().currentCheckPoint->Get<CheckPointPlus>().isNormal);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
+
+    game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
+}
+
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
     auto game = Launch().InRoom({}, "Level 1", PlayMode::PVP);
     GameManagerCustom::Instance().SetSword(1);
     for (int death = 0; death < 4; ++death) EXPECT_FALSE(game.Die().Run(2s).Hero().IsDead());
     EXPECT_EQ(GameManager::Instance().Swords, 3);
+}
+
+TEST(LevelDeath, AnArenaCheckpointBringsTheHeroBackUnderItsWard) {
+    auto game = Launch().InRoom(R"(!: Arena/Checkpoint
+..........!.....
+################)",
+                                "Level 1", PlayMode::PVP);
+    game.Press("Right", 1s);
+    const SceneObject& ward = LevelManager::Instance().currentCheckPoint->Object().Child("Ward");
+    EXPECT_FALSE(ward.IsActive());
+    game.Die().Run(2.1s);
+    EXPECT_TRUE(ward.IsActive());
+    EXPECT_TRUE(game.Hero().Get<Health>().IsInvulnerable());
 }
 
 TEST(LevelDeath, WhereLivesAreCountedTheLastOneEndsTheGame) {

@@ -59,18 +59,6 @@ TEST(Pickups, ABoostZoneQuickensTheMagnetAndLeavesItQuickerForGood) {
     EXPECT_EQ(Coin::Speed, 20);
 }
 
-TEST(Pickups, APlainMonsterDropsItsCoinAndACoinsLookGoesAtATouch) {
-    auto game = Launch().InRoom();
-    game.Spawn("Pickups/Pickup", game.Hero().Position() + Vec2{4, 0},
-               R"({"CoinManagers": {"effectCoins": "Effects/CoinSparkle"}})");
-    game.Spawn("Level/Zone", game.Hero().Position() + Vec2{4, 0},
-               R"({"CoinCollectByMonster": {"coins": "Pickups/Coin"}})");
-    game.Frames(1).The<CoinCollectByMonster>().Damage(1, nullptr, 0s, 0s);
-    EXPECT_TRUE(game.Frames(1).Shows<CoinManagers>());
-    EXPECT_FALSE(game.Press("Right", 1s).Shows<CoinManagers>());
-    EXPECT_EQ(GameManager::Instance().Coins, 10);
-}
-
 TEST(Pickups, ThePropellerLiftsTheLimitOnJumpsUntilItsEndOrARevive) {
     auto game = Launch({{"SumCoins", 100}}).InRoom();
     Take(game, "Pickups/Fly");

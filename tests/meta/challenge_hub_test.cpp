@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "meta/challenges/button_challenge_mode.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "support/game.h"
 
@@ -38,9 +37,9 @@ TEST(ChallengeHub, TheDirectWayFollowsTheRemoteLevel) {
                                                                {"9", 8, "Unlock at level 9"},
                                                                {"9", 9, ""}};
     for (const auto& [remote, levelLast, notice] : cases) {
-        auto game = InHub(levelLast, {{"LevelUnlockChallenge", remote}});
-        game.The<ButtonChallengeMode>().ShowChallengeMode();
-        game.Run(0.2s);
+        auto game =
+            Launch({{"LevelLast", levelLast}, {"LevelUnlockChallenge", remote}}).Load("WorldMap").Run(1s);
+        game.Tap("ButtonChallengeMode.ShowChallengeMode").Run(0.2s);
         EXPECT_TRUE(notice.empty() ? game.Scene() == "LoadingScreenCustom" : game.Reads(notice)) << remote;
     }
 }

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/connect_data.h"
-#include "engine/ui/label.h"
 #include "meta/heroes/dialog_update_more_hero.h"
 #include "meta/heroes/dialog_updatet_hero.h"
-#include "meta/heroes/effect_update_value.h"
 #include "meta/heroes/hero_tiles.h"
 #include "support/game.h"
 
@@ -120,13 +118,6 @@ TEST(HeroScreen, ClosingDuringTheEffectLosesNothing) {
     game.Tap("ButtonEvent.OnClickHero").Run(0.6s).Tap(upgrade);
     EXPECT_EQ(Cn->Hero(1).LevelHero, 3);
     EXPECT_EQ(game.Stored<int>("MaterialUpdate"), 0);
-}
-
-TEST(HeroScreen, TheCountUpAddsThirteen) {
-    auto game = Launch().LoadFixture(
-        R"({"Number": {"Label": {"text": "7"}, "EffectUpdateValue": {"textValue": "."}}})");
-    game.The<EffectUpdateValue>().ClickButton();
-    EXPECT_EQ(game.Run(2s).The<EffectUpdateValue>().Get<Label>().Text(), "20");
 }
 
 }  // namespace

@@ -54,18 +54,6 @@ TEST(SoundSwitches, TheDialogAndTheHomeButtonShareThemAcrossLaunches) {
     EXPECT_FALSE(game.FindButton("ButtonSetting.ButtonMusic"));
 }
 
-TEST(SoundSwitches, ASlidingListStacksItsItemsAndPutsThemAway) {
-    auto game = Launch().LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
-        "Shade": {}, "A": {}, "B": {}, "C": {},
-        "List": {"extends": "Gui/Switch", "$onChange": "ToggleSoundManager.ButtonToggle", "Toggle": {"isOn": true},
-                 "ToggleSoundManager": {"bgShadown": "Shade", "listItems": ["A", "B", "C"]}}}}})");
-    game.Tap("List").Run(0.5s);
-    EXPECT_EQ(FindObject("A")->Position().y, -50);
-    EXPECT_EQ(FindObject("C")->Position().y, -190);
-    game.Tap("List").Run(0.5s);
-    EXPECT_FALSE(FindObject("C")->IsActive() || FindObject("Shade")->IsActive());
-}
-
 TEST(Messages, TheBadgeShowsUntilTheNewestIsOpened) {
     auto game =
         Launch({{"MessagesNotif", "3"}, {"MessagesNotifLocal", 2}, {"MessagesContentNotif", "Hello"}});
@@ -99,8 +87,6 @@ TEST(MenuEffects, EachBringsItsObjectWhereTheSceneSays) {
     auto game = Launch().LoadFixture(R"({
         "Moved": {"TweenCustom": {"typeSlice": "Move", "pos": [4, 2], "delayTime": 0.5}},
         "Grown": {"TweenCustom": {"typeSlice": "Scale", "pos": 3}},
-        "Purse": {"position": [30, 0]},
-        "Coins": {"GoldEffect": {"coins": ".", "pos": "Purse"}},
         "Yard": {"position": [100, 0], "children": {
             "Stone": {"TestDemo": {"stone": ".", "listVct": [[0, 0], [0, 8], [6, 8], [6, 0]]}}}}})");
     game.The<TestDemo>().Test();
@@ -108,26 +94,30 @@ TEST(MenuEffects, EachBringsItsObjectWhereTheSceneSays) {
     game.Run(0.25s);
     EXPECT_EQ(FindObject("Moved")->Position(), Vec2(0));
     EXPECT_NEAR(FindObject("Stone")->Position().y, 6, 0.1);
-    EXPECT_NEAR(FindObject("Coins")->Position().x, 5, 0.5);
 
     game.Run(1.5s);
     EXPECT_EQ(FindObject("Moved")->Position(), Vec2(4, 2));
     EXPECT_EQ(FindObject("Grown")->Scale(), Vec2(3));
     EXPECT_EQ(FindObject("Stone")->Position(), Vec2(106, 0));
-    EXPECT_EQ(FindObject("Coins")->Position(), Vec2(30, 0));
 }
 
 TEST(MapButtons, TheSparePartsWorkFromAnyScene) {
-    auto game = Launch({{"SumGems", 42}}).LoadFixture(R"json({"Screen": {"Canvas": {}, "children": {
-        "Gems": {"extends": "Gui/Counter", "position": [0, 200], "ButtonGem": {"textGold": "Amount"}},
-        "Go": {"extends": "Gui/GreenButton", "GUIMenu": {}, "ButtonEventAnalytics": {}, "ButtonEvent": {},
-               "$onClick": ["ButtonEventAnalytics.ButtonSendEvent(go)", "ButtonEvent.OnClickUpdateRank",
-                            "GUIMenu.PlayButton"]}}}})json");
-    EXPECT_TRUE(game.Reads("42"));
+    auto game = Launch().LoadFixture(R"json({"Screen": {"Canvas": {}, "children": {
+        "Go": {"extends": "Gui/GreenButton", "ButtonEvent": {}, "$onClick": "ButtonEvent.OnClickUpdateRank"}}}})json");
     game.Tap("Go");
-    EXPECT_EQ(game.TakeAnalytics().back().name, "go");
     EXPECT_EQ(game.Stored<int>("NumPointArena"), 1200);
-    EXPECT_EQ(game.Frames(1).Scene(), "WorldMap");
+}
+
+TEST(HomeScreen, ItsLinksReportTheirTaps) {
+    auto game = Launch();
+    for (const auto& [link, event] : {std::pair{"ButtonManager.ButtonRate", "button_rate"},
+                                      {"ButtonManager.ButtonFacebook", "button_news"}}) {
+        game.TakeAnalytics();
+        game.Tap(link);
+        const auto sent = game.TakeAnalytics();
+        EXPECT_TRUE(std::ranges::any_of(sent, [&](const auto& sentEvent) { return sentEvent.name == event; }))
+            << link;
+    }
 }
 
 TEST(DeveloperTools, FillSlideCountAndUnlock) {

@@ -3,6 +3,7 @@
 #include "core/data/connect_data.h"
 #include "core/data/load_data_json.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/events/delegate_manager.h"
 #include "engine/anim/rig.h"
 #include "meta/shop/dialog_detail_character.h"
 #include "meta/shop/dialog_shop.h"
@@ -84,27 +85,24 @@ TEST(Shop, TheDetailLeadsToTheGoldTabWhichCanBeLocked) {
     EXPECT_TRUE(game.Run(0.3s).Tap("HeroTab").Shows<ItemWatchAdGoldGem>());
 }
 
-TEST(Shop, AConfirmedEquipMarksTheRowOfABoughtHeroWithoutSelectingIt) {
+TEST(Shop, AnEquipMarksTheRowOfABoughtHeroWithoutSelectingIt) {
     auto game = Launch({{"TblHeroUserSave", "1|1|1#8|1|1#"}, {"BuyHeroArena8", 1}});
-    game.LoadFixture(R"({"Screen": {"Canvas": {}, "children": {
-        "Row": {"extends": "Shop/HeroRow"},
-        "Ask": {"extends": "Gui/Dialog", "DialogEquippedCharacter": {},
-                "$onClose": "DialogEquippedCharacter.ButtonEquippedCharacter"}}}})");
+    game.LoadFixture(R"({"Screen": {"Canvas": {}, "children": {"Row": {"extends": "Shop/HeroRow"}}}})");
     game.The<ShopItemCharacter>().SetContent({.id = 8});
     for (const int hero : {8, 1}) {
-        DialogEquippedCharacter::Instance().GetContent({.id = hero});
-        EXPECT_EQ(game.Run(0.6s).Tap("Close").Reads("Equipped"), hero == 8);
+        DelegateManager::Instance().EquippedCharacterSuccessed(hero);
+        EXPECT_EQ(game.Frames(1).Reads("Equipped"), hero == 8);
         EXPECT_EQ(Cn->MyItem.HeroSelect, 1);
     }
 }
 
-TEST(Shop, AHeroOnShowAttacksNowAndThen) {
-    auto game = Launch().LoadFixture(
-        R"({"Hero": {"Rig": {"model": "Hero8"}, "ShowPlayerAnimation": {"delayAttack": 2, "delayIdle": 0.2}}})");
-    const Rig& rig = game.The<ShowPlayerAnimation>().Get<Rig>();
-    for (const auto& [wait, clip] : {std::pair{2.1s, "Attack"}, {0.2s, "Idle"}, {2.0s, "Attack"}}) {
+TEST(HomeScreen, ItsHeroesAttackNowAndThen) {
+    auto game = Launch();
+    const Rig& fox = FindObject("Fenn/Body")->Get<Rig>();
+    for (const auto& [wait, clip] :
+         {std::pair{3.9s, "Idle"}, {0.2s, "Attack"}, {0.8s, "Idle"}, {4.0s, "Attack"}}) {
         game.Run(wait);
-        EXPECT_EQ(rig.Playing(), clip);
+        EXPECT_EQ(fox.Playing(), clip);
     }
 }
 

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
+#include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/scenes/loading_scene_manager.h"
 #include "engine/device/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
 #include "meta/effects/developer_tools.h"
@@ -47,6 +51,37 @@ TEST(WorldMap, ANewPlayerGoesFromTheHomeScreenThroughTheStoryIntoLevelOne) {
     EXPECT_FALSE(game.Load("Level 2").Run(1s).Reads("Once upon a time"));
 }
 
+// A retry, an ad on the way or a replay from the map goes straight into the level; the level's dialog tells
+// it again.
+TEST(WorldMap, TheStoryIsToldOnTheFirstStartOfLevelOneAndThenOnlyWhenAskedFor) {
+    const auto arriveInLevelOne = [](Game& game) {
+        game.RunUntil([&] { return game.Scene() == "Level 1" || game.FindButton("AdCard.ButtonClose"); }, 5s);
+        if (game.FindButton("AdCard.ButtonClose")) game.Press("Escape");
+        return Reaches(game, "Level 1") && game.Run(1s).Reads("Once upon a time");
+    };
+    auto game = Launch().Tap("ButtonPlayMenu.LoadScene");
+    ASSERT_TRUE(Reaches(game, "WorldMap"));
+    EXPECT_FALSE(game.Tap(marker, 1).Run(1s).FindButton("DialogQuest.ButtonStory"));
+    EXPECT_TRUE(arriveInLevelOne(game.Tap(start)));
+
+    game.Run(9s)
+        .Tap("IntroDialog.ButtonNextStory")
+        .Run(11s)
+        .Tap("PauseButton.TogglePause")
+        .Run(1s)
+        .Tap("Replay");
+    EXPECT_FALSE(arriveInLevelOne(game));
+
+    game.Tap("PauseButton.TogglePause").Run(1s).Tap("Map");
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindButton(marker, 1).has_value(); }, 8s));
+    EXPECT_FALSE(arriveInLevelOne(game.Run(1s).Tap(marker, 1).Run(1s).Tap(start)));
+
+    game.Tap("PauseButton.TogglePause").Run(1s).Tap("Map");
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindButton(marker, 1).has_value(); }, 8s));
+    EXPECT_TRUE(game.Run(1s).Tap(marker, 1).Run(1s).FindButton("DialogQuest.ButtonStory"));
+    EXPECT_TRUE(arriveInLevelOne(game.Tap("DialogQuest.ButtonStory")));
+}
+
 TEST(WorldMap, TheKeyboardAloneStartsTheCurrentLevelAndSkipsTheStory) {
     auto game = Launch().Press("Return");
     ASSERT_TRUE(Reaches(game, "WorldMap"));
@@ -66,6 +101,23 @@ TEST(WorldMap, OpensCentredOnTheCurrentLevelWithTheEarlierOnesOpen) {
         EXPECT_EQ(MapProgress::Stars("Level3"), 2);
     }
     EXPECT_TRUE(OnMapAt(176).FindButton(marker, 175).value().enabled);
+}
+
+TEST(WorldMap, ADamagedRecordOfTheLastLevelOpensItAtOnceAndLeadsOnlyToRealScenes) {
+    for (const int levelLast : {2'000'000'000, -5}) {
+        SCOPED_TRACE(levelLast);
+        auto game = OnMapAt(levelLast).Run(1s);
+        const int shown = std::clamp(levelLast, 1, WorldMapManager::lastLevel);
+        ASSERT_TRUE(Reaches(game.Tap(marker, shown).Run(1s).Tap(start), Numbered("Level ", shown)));
+    }
+    auto offered = OnMapAt(-5);
+    EXPECT_FALSE(BackFromWinning(offered, -5).Reads("Level -5")) << "no level comes before the first";
+    auto game = offered.Load("WorldMap").Run(1s);
+    const int errors = Log::ErrorCount();
+    LoadingSceneManager::LoadScene("Level 176");
+    EXPECT_EQ(game.Run(2s).Scene(), "WorldMap");
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_TRUE(game.Tap(marker, 1).Run(1s).Reads("Level 1")) << "the map answers as before";
 }
 
 TEST(WorldMap, StandsStillUntilItsLastPopUpCloses) {
@@ -122,6 +174,22 @@ TEST(LevelDialog, OffersTheNextLevelOnlyAfterWinningTheNewest) {
     game.The<DialogQuest>().ShowQuest(170);
     game.The<DialogQuest>().ShowQuest(176);
     EXPECT_EQ(DialogQuest::level, 170) << "Start would load a level that does not exist";
+}
+
+TEST(LevelDialog, ShowsEachLevelsOwnPictureAndNoAreasPostcard) {
+    auto game = OnMapAt(175);
+    auto& preview = FindObject("Preview")->Get<Image>();
+    SceneObject& view = *preview.Object().Parent();
+    for (const int level : {1, 2, 25, 64, 100, 133, 175}) {
+        game.The<DialogQuest>().ShowQuest(level);
+        game.Run(0.5s);
+        EXPECT_EQ(preview.sprite.Name(), "Preview.Level" + std::to_string(level));
+        EXPECT_TRUE(preview.Object().IsActive());
+        for (const char* postcard : {"Forest", "Desert", "Sky", "Waterfalls", "Castle", "Volcano"})
+            EXPECT_FALSE(view.Child(postcard).IsActive()) << level << " " << postcard;
+    }
+    for (int level = 1; level <= WorldMapManager::lastLevel; ++level)
+        EXPECT_TRUE(Sprite::Find("Preview.Level" + std::to_string(level))) << level;
 }
 
 TEST(LevelDialog, ALevelChosenBeforeTheOfferStaysAndOneCloseFreesTheMap) {

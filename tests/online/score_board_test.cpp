@@ -73,7 +73,7 @@ TEST(ScoreBoard, OnlyItsOwnDeviceWithTheRightKeysChangesAScore) {
 
     for (const auto& attempt :
          {Save(thief, "ann", 1), thief.Ask<Score>(&ScoreBoard::Edit, id, 1), Save(stranger, "ann", 1),
-          Save(owner, "ann", INT32_MAX), Save(owner, "a\nb", 1)}) {
+          Save(owner, "ann", INT32_MAX), Save(owner, "", 1)}) {
         EXPECT_FALSE(attempt);
         EXPECT_EQ(attempt.failure, Failure::Refused);
     }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <list>
 
+#include "base/text.h"
 #include "online/test_player.h"
 #include "support/mutations.h"
 #include "support/servers/test_server.h"
@@ -18,7 +20,9 @@ namespace {
 // A device that sends whatever it likes.
 class Rogue {
 public:
-    explicit Rogue(int port) : relay(host.Connect(*PacketHost::Resolve("127.0.0.1"), port)) {
+    // From any of the loopback addresses, so that a test can play several machines.
+    explicit Rogue(int port, const char* from = "127.0.0.1")
+        : host(1, *PacketHost::Resolve(from)), relay(host.Connect(*PacketHost::Resolve("127.0.0.1"), port)) {
         Eventually([&] { return Next().has_value(); });
     }
 
@@ -44,6 +48,20 @@ public:
         return Await<Pong>().has_value();
     }
 
+    // Whether it got a seat.
+    bool Seated() {
+        std::optional<bool> seated;
+        Eventually([&] {
+            while (const auto arrival = seated ? std::nullopt : Next()) {
+                const auto reply = Decode<Reply>(arrival->packet);
+                if (reply && std::holds_alternative<Joined>(*reply)) seated = true;
+                if (reply && std::holds_alternative<Refused>(*reply)) seated = false;
+            }
+            return seated || expelled;
+        });
+        return seated.value_or(false);
+    }
+
 private:
     std::optional<PacketHost::Arrival> Next() {
         auto arrival = host.Await({});
@@ -51,10 +69,22 @@ private:
         return arrival;
     }
 
-    PacketHost host{1};
+    PacketHost host;
     PacketHost::Peer relay;
     bool expelled = false;
 };
+
+long ResidentKilobytes(pid_t process) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value();
+    const size_t line = status.find("VmRSS:");
+    return std::stol(status.substr(status.find_first_of("0123456789", line)));
+}
+
+int LinesWith(const std::string& log, const std::string& text) {
+    int lines = 0;
+    for (const std::string_view line : Split(log, '\n')) lines += line.find(text) != line.npos;
+    return lines;
+}
 
 void ExpectUndisturbed(TestPlayer& ann, TestPlayer& bob) {
     ann.rooms.Call(holyWater);
@@ -117,6 +147,49 @@ TEST(Relay, GarbageOversizeAndFloodsCostOnlyTheSenderItsConnection) {
     }
     for (const char* reason : {"unreadable", "oversized", "too many"})
         EXPECT_THAT(server.Log(), HasSubstr(reason));
+    ExpectUndisturbed(ann, bob);
+}
+
+TEST(Relay, OneClientWithHundredsOfRoomsHoldsLittleAndFloodsNoLog) {
+    TestServer server;
+    const long before = ResidentKilobytes(server.ProcessId());
+    // As much as the game could say in a write, and much more often.
+    const Write write{1, PlayerChange{1,
+                                      {{facebookName, std::string(60, 'n')},
+                                       {playerLevelHero, "1234"},
+                                       {playerLevelMap, "1234"},
+                                       {nameItemSkill, "booster8"},
+                                       {playerLives, 1.f},
+                                       {playerMaxLives, 1.f},
+                                       {playerPosition, 1.f},
+                                       {playerHealthBoss, 1.f},
+                                       {playerPoint, 1},
+                                       {maxItemSkill, 1},
+                                       {score, 1}}}};
+    std::list<Rogue> rogues;
+    for (int count = 0; count < 500; ++count) rogues.emplace_back(server.Port(), "127.0.0.3");
+    int seated = 0;
+    for (Rogue& rogue : rogues) {
+        rogue.Send(Create{1, {"Room", 2, 300'000, 300'000, {{randomMap, 1}}}});
+        seated += rogue.Seated();
+        for (uint32_t number = 1; number <= 300; ++number) rogue.Send(Write{number, write.change});
+    }
+    EXPECT_LE(seated, 16);
+    for (Rogue& rogue : rogues) rogue.StillConnected();
+    EXPECT_LT(ResidentKilobytes(server.ProcessId()) - before, 50'000);
+
+    for (Rogue& rogue : rogues) rogue.SendBytes("\xff garbage");
+    for (Rogue& rogue : rogues) EXPECT_FALSE(rogue.StillConnected());
+    // The counts follow when their second is over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::string log = server.Log();
+    EXPECT_LE(LinesWith(log, "refused: too many from one address"), 3);
+    EXPECT_LE(LinesWith(log, "closed: an unreadable packet"), 3);
+    EXPECT_THAT(log, HasSubstr("more in the last second: closed a connection for an unreadable packet"));
+
+    // Rooms whose players have all dropped welcome nobody, and those that nobody joined soon go.
+    TestPlayer ann(server.Address()), bob(server.Address());
+    ann.Meet(bob);
     ExpectUndisturbed(ann, bob);
 }
 

@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 
 #include "base/text.h"
 #include "online/test_device.h"
@@ -10,10 +12,52 @@
 
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// A client socket from one of the many loopback addresses, so that a test can play several machines.
+class Client {
+public:
+    Client(int port, const char* from) : handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in own{.sin_family = AF_INET}, server{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, from, &own.sin_addr);
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        if (bind(handle, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+            connect(handle, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+    }
+    Client(Client&& other) noexcept : handle(std::exchange(other.handle, -1)) {}
+    ~Client() {
+        if (handle >= 0) close(handle);
+    }
+
+    void Send(std::string_view bytes) const { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What has come within that time, up to the server's end of the connection.
+    std::string Receive(std::chrono::milliseconds within) const {
+        std::string received;
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        for (auto left = within; left > 0ms; left = std::chrono::ceil<std::chrono::milliseconds>(
+                                                 deadline - std::chrono::steady_clock::now())) {
+            pollfd watched{handle, POLLIN};
+            if (poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+            std::array<char, 4096> part;
+            const ssize_t count = recv(handle, part.data(), part.size(), 0);
+            if (count <= 0) break;
+            received.append(part.data(), static_cast<size_t>(count));
+        }
+        return received;
+    }
+
+private:
+    int handle;
+};
 
 std::string Post(const std::string& body) {
     return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", wire::paths::scores, body.size(),
@@ -50,6 +94,30 @@ TEST(Server, AnswersBadRequestsWith4xx) {
         EXPECT_THAT(ExchangeBytes(server.Port(), request), StartsWith("HTTP/1.1 4")) << request.substr(0, 60);
     }
     EXPECT_TRUE(TestDevice(server.Address()).Get(wire::paths::time).Succeeded());
+}
+
+TEST(Server, OneAddressThatHoldsHundredsOfConnectionsStarvesNobodyElse) {
+    TestServer server({"--connections-per-address", "20"});
+    std::vector<Client> held;
+    for (int count = 0; count < 400; ++count) {
+        held.emplace_back(server.Port(), "127.0.0.3");
+        // Half are silent, and half send a head a byte at a time.
+        if (count % 2 == 1) held.back().Send("G");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Client other(server.Port(), "127.0.0.4");
+    other.Send("GET /quillbrook/time HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(other.Receive(1s), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+    int refused = 0;
+    for (const Client& client : held) refused += client.Receive(5ms).starts_with("HTTP/1.1 429");
+    EXPECT_EQ(refused, 380);
+    // The twenty that were let in have a few seconds to finish, and are then told why they are closed.
+    EXPECT_THAT(held.front().Receive(5s), StartsWith("HTTP/1.1 408"));
+    held.clear();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_THAT(Client(server.Port(), "127.0.0.3").Receive(1s), Not(StartsWith("HTTP/1.1 429")));
 }
 
 TEST(Server, SurvivesDamagedRequests) {

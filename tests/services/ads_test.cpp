@@ -33,11 +33,12 @@ Game OnTheMap(StoredValues stored = {}) {
 
 }  // namespace
 
-TEST(RewardedVideo, FreeGoldIsPaidOnceHalfASecondAfterAWholeVideo) {
+TEST(RewardedVideo, FreeGoldIsStoredOnceAsAWholeVideoEndsAndShownHalfASecondLater) {
     auto game = OnTheMap();
     RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
     game.Run(wholeVideo).Tap("Done").Run(0.3s);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 40);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 140);
+    EXPECT_FALSE(game.Reads("140"));
     EXPECT_EQ(game.Run(0.4s).Stored<int>("SumCoins"), 140);
     EXPECT_TRUE(game.Reads("140"));
     EXPECT_THAT(AdEvents(game), ElementsAre("ads_call_reward_gold_free", "ads_reward_show_gold_free"));

@@ -6,11 +6,13 @@
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
 #include "level/layout/level_builder.h"
+#include "level/pickups/power_ups.h"
 #include "services/content/asset_bundle_json.h"
 #include "services/content/download_asset_bundle.h"
 #include "services/content/manager_asset_bundle.h"
 #include "services/content/manager_level_json.h"
 #include "services/content/monster_file.h"
+#include "services/content/monster_id.h"
 #include "services/content/notice.h"
 #include "support/game.h"
 #include "support/mutations.h"
@@ -44,8 +46,12 @@ std::string MonsterFile(int count) {
 
 // The files of these tests place theirs far beyond the level's own.
 std::vector<Monster> PlacedMonsters() {
-    auto monsters = ListMonsters::Parse(ManagerLevelJson::LoadData()).listmonsters;
-    std::erase_if(monsters, [](const Monster& monster) { return monster.posX < 2000; });
+    std::vector<Monster> monsters;
+    for (const SceneObject* enemy : FindTagged("Enemies")) {
+        const auto* kind = enemy->Find<MonsterID>();
+        if (kind && enemy->Position().x >= 2000)
+            monsters.push_back({kind->ID, enemy->Position().x, enemy->Position().y, enemy->WorldDepth()});
+    }
     return monsters;
 }
 
@@ -117,30 +123,61 @@ TEST(Downloads, PercentagesRoundHalvesToEven) {
     EXPECT_EQ(Percentage(0.375f), "38%");
 }
 
-TEST(BundleLoader, PlacesTheLevelOfTheBundleOrNothing) {
-    TestServer server;
-    const auto serve = [&](const std::string& bundle, const std::string& text) {
-        create_directories(server.DataFolder() / "bundles");
-        wire::Bundle{{{bundle + ".txt", text}}}.Save(server.DataFolder() / "bundles" / (bundle + ".zip"));
-    };
-    serve("level2", "level: From afar\narea: Desert\n..ooo..\n#######\n");
-    serve("level3", "level: Broken\narea: Desert\nsections: no-such-section\n");
-    auto game = Launch({}, {.server = server.Address()});
+// The shipped first level with one thing more, which the hero takes at the start.
+constexpr auto bundledLevelOne = R"(level: Level 1
+area: Forest
+sections: first-steps mill-meadow first-gaps*! first-flight+ first-secret? forest-goal
+extra: Pickups/Shield centre
+)";
 
-    for (const auto& [level, name] : {std::pair{1, "Level 1"}, {2, "From afar"}, {3, ""}, {11, ""}}) {
-        game.LoadFixture(
-            fmt::format(R"({{"Loader": {{"extends": "Services/BundledLevel", "$level": {}}}}})", level));
-        const bool placed = game.RunUntil([&] { return game.Shows<LevelBuilder>(); }, 60s);
-        EXPECT_EQ(placed ? game.The<LevelBuilder>().Layout().name : "", name);
-    }
+void ServeLevelOne(const TestServer& server, const std::string& text) {
+    create_directories(server.DataFolder() / "bundles");
+    wire::Bundle{{{"level1.txt", text}}}.Save(server.DataFolder() / "bundles/level1.zip");
 }
 
-TEST(DownloadScene, LogsTheScenesPath) {
+bool PlaysTheBundledLevel(Game& game) {
+    game.Load("Level 1").Run(0.5s);
+    EXPECT_EQ(game.The<LevelBuilder>().Layout().name, "Level 1");
+    return !FindAll<ShieldItem>().empty();
+}
+
+TEST(BundleLoader, ADownloadedLevelIsPlayedInPlaceOfTheShippedOne) {
     TestServer server;
+    ServeLevelOne(server, bundledLevelOne);
     auto game = Launch({}, {.server = server.Address()});
-    testing::internal::CaptureStderr();
-    game.LoadFixture(R"({"Check": {"DownloadScene": {}}})").Run(60s);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("scenePath = Level 148.scene"));
+    EXPECT_FALSE(PlaysTheBundledLevel(game)) << "nothing is downloaded yet";
+
+    AwaitDownloads(game.Load("Menu"));
+    EXPECT_TRUE(PlaysTheBundledLevel(game));
+    EXPECT_TRUE(ShieldItem::isCollectShield) << "and the hero takes the shield";
+    game.Load("Level 2").Run(0.5s);
+    EXPECT_TRUE(FindAll<ShieldItem>().empty()) << "the second level's bundle is the shipped level";
+}
+
+TEST(BundleLoader, KeepsTheShippedLevelForABundleThatIsMissingDamagedOrUnbuildable) {
+    TestServer server;
+    ServeLevelOne(server, bundledLevelOne);
+    auto game = Launch({}, {.server = server.Address()});
+    AwaitDownloads(game);
+    const auto cached = Device::DataFolder() / "bundles/level1/1.zip";
+
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"not in the cache", [&] { game.Set("VersionMainBundleServer", 2); }},
+        {"not in the cache", [&] { game.Set("VersionMainBundleServer", 1), ReplaceFile(cached, "damaged"); }},
+        {"there is no template \"Pickups/Treasure\"",
+         [&] {
+             const std::string text = std::string(bundledLevelOne) + "extra: Pickups/Treasure centre\n";
+             wire::Bundle{{{"level1.txt", text}}}.Save(cached);
+         }},
+    };
+    for (const auto& [logged, spoil] : cases) {
+        spoil();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(PlaysTheBundledLevel(game)) << logged;
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::AllOf(testing::HasSubstr(logged), testing::HasSubstr("the shipped level is played")));
+    }
 }
 
 TEST(MonsterFile, ComesFromTheServerAndAddsItsMonstersToLevelOneAlone) {

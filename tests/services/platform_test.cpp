@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "kit/level/level_event.h"
-#include "meta/effects/developer_tools.h"
 #include "online/game_services.h"
 #include "online/push.h"
 #include "online/services.h"
@@ -17,12 +16,11 @@ constexpr auto showLeaderboard = "LeaderboardManagerCustom.ShowLeaderBoardUI";
 
 TEST(Leaderboard, ListsTheLevelReachedAtSignInAndEachOneWonAfterIt) {
     TestServer server;
-    auto game =
-        Launch({{"LevelLast", 2}, {"UserNameArena", "<color=#f00>Ann"}}, {.server = server.Address()});
+    auto game = Launch({{"LevelLast", 2}, {"UserNameArena", "<color=red>Ann"}}, {.server = server.Address()});
     game.Run(1s).Tap("ButtonPlayMenu.LoadScene");
     ASSERT_TRUE(game.RunUntil([] { return online::Services::Current().gameServices.IsSignedIn(); }, 600s));
     game.Run(2s).Tap(showLeaderboard);
-    EXPECT_TRUE(game.RunUntil([&] { return game.Reads("Level 2") && game.Reads("<color=#f00>Ann"); }, 600s));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Reads("Level 2") && game.Reads("<color=red>Ann"); }, 600s));
 
     game.InLevel(9);
     Raise(LevelEvent{LevelEventType::LevelEnd});
@@ -39,15 +37,6 @@ TEST(Leaderboard, SaysSoWhenNoServerAnswers) {
     auto game = Launch({{"LevelLast", 2}}).Load("WorldMap").Run(1s).Tap(showLeaderboard).Run(0.5s);
     EXPECT_TRUE(game.Reads("Network error, please check again!"));
     EXPECT_FALSE(game.Shows<DialogLeaderboard>());
-}
-
-TEST(Leaderboard, TheBackupButtonSignsIn) {
-    TestServer server;
-    auto game = Launch({}, {.server = server.Address()}).Load("WorldMap").Run(1s);
-    const auto signedIn = [] { return online::Services::Current().gameServices.IsSignedIn(); };
-    EXPECT_FALSE(signedIn()) << "this player did not come through the play button";
-    DataManagerUser::ButtonBackupData();
-    EXPECT_TRUE(game.RunUntil(signedIn, 600s));
 }
 
 TEST(Push, DeliversInALaterFrameWhatWasPostedEvenBeforeItsStart) {

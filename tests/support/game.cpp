@@ -23,7 +23,7 @@ Game Launch(const StoredValues& stored, GameOptions options) {
 }
 
 Game::Game(GameOptions options) : state(std::make_shared<State>()) {
-    if (options.dataFolder.empty()) options.dataFolder = state->scratch.path / "data";
+    if (options.dataFolder.empty()) options.dataFolder = state->Scratch() / "data";
     state->options = std::move(options);
     SetClock(state->options.now);
     Open();
@@ -131,7 +131,7 @@ Game& Game::Load(const std::string& scene, PlayMode mode) {
 
 Game& Game::LoadFixture(std::string_view children) {
     const std::string name = fmt::format("Fixture {}", ++state->fixtures);
-    const auto file = state->scratch.path / (name + ".json");
+    const auto file = state->Scratch() / (name + ".json");
     std::ofstream(file) << "{\"children\": " << children << "}";
     state->Running().engine.director->Add({name, file});
     return Load(name);

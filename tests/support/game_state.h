@@ -16,8 +16,14 @@ struct Game::State {
         return clockSetTo + std::chrono::milliseconds(framesSinceClockSet * 1000 / Time::framesPerSecond);
     }
 
+    // Made when first needed: a game on a folder of its own, killed by a test, leaves nothing behind.
+    const std::filesystem::path& Scratch() {
+        if (!scratch) scratch.emplace();
+        return scratch->path;
+    }
+
     GameOptions options;
-    ScratchFolder scratch;
+    std::optional<ScratchFolder> scratch;
     DateTime clockSetTo;
     long framesSinceClockSet = 0;
     Clock::time_point nextFrameDue;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "kit/character/character.h"
 #include "kit/character/horizontal_movement.h"
+#include "kit/health/health.h"
 #include "kit/level/game_manager.h"
 #include "kit/weapons/projectile.h"
 #include "level/flow/game_events.h"
@@ -16,7 +17,6 @@
 #include "pilot/pilot.h"
 #include "support/game.h"
 #include "world/bosses/ai_boss_winter.h"
-#include "world/bosses/boss_base.h"
 #include "world/bosses/boss_challenge60.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/bosses/boss_level100.h"
@@ -169,19 +169,6 @@ TEST(Bosses, ASwordsHitIsSeenWhereItStrikesAndHeard) {
     EXPECT_NEAR(place.x, duel.boss->Get<Collider>().Bounds().min.x, 0.1f);
     EXPECT_NEAR(place.y, heroPlace.y, 0.6f);
     EXPECT_EQ(duel.game.Heard().TimesPlayed("BossHit"), 1);
-}
-
-TEST(BossBase, FallsWhenTheSceneSaysSoAndEndsTheLevelTwoSecondsLater) {
-    auto game = Launch().LoadFixture(R"({
-        "Giant": {"Rig": {"model": "Golem", "speed": 0}, "BossBase": {"winFX": "Victory"}}})");
-    const auto& referee = SceneObject::Create("Referee").Add<Referee>();
-    game.The<BossBase>().Dead();
-    game.Run(1.9s);
-    const Rig& figure = game.The<BossBase>().Get<Rig>();
-    EXPECT_TRUE(figure.Playing() == "Die" && figure.IsFinished());
-    EXPECT_EQ(referee.levelEnds, 0);
-    EXPECT_EQ(game.Run(0.2s).Heard().TimesPlayed("Victory"), 1);
-    EXPECT_EQ(referee.levelEnds, 1);
 }
 
 TEST(ForestBoss, WalksWarnsAndRollsLowFromWallToWall) {

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# effect.sh RECIPE OUTPUT.wav: bakes one sound effect. docs/sound.md explains the words of a recipe.
+# effect.sh RECIPE OUTPUT.wav METER: bakes one sound effect. docs/sound.md explains the words of a recipe.
 set -euo pipefail
 source "$(dirname "$0")/levels.sh"
 
-synth_rate=$((rate * 4)) # squares and saws alias audibly at the final rate
-ceiling=-5
-target=-16
+synth_rate=$((rate * 3)) # squares and saws alias audibly at the final rate
+group=plain
 layers=()
 finishing=()
 
@@ -34,11 +33,12 @@ notes() {
 
 finish() { finishing+=("$@"); }
 room() { finish pad 0 "$1" reverb 45 50 60 100 0 -3 fade h 0 -0 "$1"; }
-loudness() { target=$1; }
+group() { group=$1; }
 
 source "$source_file"
 
 combine=sequence # sox refuses to mix a single file
 ((${#layers[@]} == 1)) || combine=mix-power
 sox --combine $combine "${layers[@]}" "$work/mix.sox" "${finishing[@]}" highpass 35 fade h 0 -0 0.008
-sox "$work/mix.sox" -b 16 "$output" gain "$(gain_for "$work/mix.sox" 'RMS Pk dB' "$target" $ceiling)"
+level "$work/mix.sox" "$group" "$work/leveled.sox"
+sox "$work/leveled.sox" -b 16 "$output" fade h 0 -0 0.008 # what the gain raised must still end quietly

@@ -1,8 +1,9 @@
-# Shared by effect.sh and music.sh, which run as `SCRIPT SOURCE OUTPUT`.
+# Shared by effect.sh and music.sh, which run as `SCRIPT SOURCE OUTPUT METER`, METER being quillbrook-loudness.
 
 source_file=$1
 output=$2
-rate=32000 # the mixer runs at this rate too, so that nothing is resampled in play
+meter=$3
+rate=$("$meter" rate)
 
 export LC_ALL=C
 export SOX_OPTS='-R -V1 -D' # the same noise in every bake, no chatter, no dither
@@ -11,12 +12,10 @@ work=$(mktemp -d)
 trap 'status=$?; rm -r "$work"; ((status == 0)) || echo "$source_file: cannot be baked" >&2' EXIT
 mkdir -p "$(dirname "$output")"
 
-# gain_for FILE MEASURE TARGET CEILING: the gain in dB that brings a line of sox's statistics to the
-# target, or as near to it as keeps the peak under the ceiling.
-# The padding lets sox's running mean settle before a short sound begins.
-gain_for() {
-    sox "$1" -n pad 0.3 0.3 stats -w 0.02 2>&1 | awk -v measure="$2" -v target="$3" -v ceiling="$4" '
-        index($0, measure) == 1 { wanted = target - $4 }
-        /^Pk lev dB/ { room = ceiling - $4 }
-        END { print (wanted < room ? wanted : room) }'
+# level FILE KIND SOX-OUTPUT...: writes the file at the loudness of its kind of sound, with its peaks under the
+# ceiling.
+level() {
+    local channels
+    channels=$(sox --i -c "$1")
+    sox "$1" -t f32 - | "$meter" level "$2" "$channels" | sox -t f32 -r "$rate" -c "$channels" - "${@:3}"
 }

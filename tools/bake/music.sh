@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# music.sh SCORE.abc OUTPUT.ogg: renders a score into a loop without a seam, as loud as every other.
+# music.sh SCORE.abc OUTPUT.ogg METER: renders a score into a loop without a seam, as loud as every other.
 set -euo pipefail
 source "$(dirname "$0")/levels.sh"
 
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 tail_seconds=2.5
-target=-27
-ceiling=-9
 
 # abc2midi exits with 0 after a bar of the wrong length, which would put one voice out of step.
 abc2midi "$source_file" -o "$work/score.mid" >"$work/report"
@@ -32,4 +30,4 @@ sox "$work/dry.wav" "$work/wet.sox" pad 0 $tail_seconds reverb 45 55 80 100 12 -
 # What still rings after the last bar is laid over the first, as it would be by a band that played on.
 sox -m "|sox $work/wet.sox -p trim 0 ${loop}s" "|sox $work/wet.sox -p trim ${loop}s $tail_seconds fade h 0 -0 1" \
     "$work/loop.sox"
-sox "$work/loop.sox" -C 3 "$output" gain "$(gain_for "$work/loop.sox" 'RMS lev dB' $target $ceiling)"
+level "$work/loop.sox" music -C 3 "$output"

@@ -10,8 +10,8 @@ function(bake_sounds script pattern folder extension)
         set(output ${folder}/${name}.${extension})
         add_custom_command(
             OUTPUT ${output}
-            COMMAND ${scripts}/${script} ${source} ${output}
-            DEPENDS ${source} ${scripts}/${script} ${scripts}/levels.sh
+            COMMAND ${scripts}/${script} ${source} ${output} $<TARGET_FILE:quillbrook-loudness>
+            DEPENDS ${source} ${scripts}/${script} ${scripts}/levels.sh quillbrook-loudness
             COMMENT "Baking ${name}.${extension}"
             VERBATIM)
         list(APPEND BAKED_SOUND_FILES ${output})

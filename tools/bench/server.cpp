@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -34,6 +35,8 @@ constexpr auto listeningPause = 250us;
 constexpr int writesEach = writesASecond * relaySeconds;
 constexpr int scoreCount = 100'000;
 constexpr int topQueries = 50;
+// Players come from many addresses, as they do in the field, and the relay bounds what one address holds.
+constexpr size_t playersAnAddress = 8;
 
 double Percentile(std::vector<double>& seconds, double fraction) {
     std::ranges::sort(seconds);
@@ -48,12 +51,16 @@ double ProcessorSeconds(pid_t process) {
     return used.tv_sec + used.tv_nsec / 1e9;
 }
 
-// Many players on one socket and one thread. Players 2n and 2n + 1 share a room.
+// Many players on one thread, a few to each loopback address. Players 2n and 2n + 1 share a room.
 class Crowd {
 public:
-    Crowd(int port, size_t size) : host(size), players(size) {
+    Crowd(int number, int port, size_t size) : players(size) {
         for (size_t peer = 0; peer < size; ++peer) {
-            host.Connect(*PacketHost::Resolve("127.0.0.1"), port);
+            if (peer % playersAnAddress == 0) {
+                const auto from = fmt::format("127.1.{}.{}", number, peer / playersAnAddress + 1);
+                hosts.emplace_back(playersAnAddress, *PacketHost::Resolve(from));
+            }
+            hosts.back().Connect(*PacketHost::Resolve("127.0.0.1"), port);
             ListenUntil([&] { return connected > peer; });
         }
     }
@@ -80,12 +87,16 @@ public:
     // By looking now and then: a thread that waited on its socket would be woken at the relay's expense, as
     // no device on another machine is. The pause counts towards the latency.
     void Listen() {
-        host.Flush();
+        for (PacketHost& host : hosts) host.Flush();
         std::this_thread::sleep_for(listeningPause);
-        for (auto arrival = host.Await(0ms); arrival; arrival = host.Next()) {
-            connected += arrival->kind == PacketHost::Arrival::Kind::Connected;
-            if (const auto reply = wire::Decode<wire::Reply>(arrival->packet)) {
-                std::visit([&](const auto& message) { Hear(arrival->peer, message); }, *reply);
+        for (size_t index = 0; index < hosts.size(); ++index) {
+            PacketHost& host = hosts[index];
+            for (auto arrival = host.Await(0ms); arrival; arrival = host.Next()) {
+                connected += arrival->kind == PacketHost::Arrival::Kind::Connected;
+                const size_t player = index * playersAnAddress + arrival->peer;
+                if (const auto reply = wire::Decode<wire::Reply>(arrival->packet)) {
+                    std::visit([&](const auto& message) { Hear(player, message); }, *reply);
+                }
             }
         }
     }
@@ -102,8 +113,8 @@ private:
 
     static int ActorOf(size_t peer) { return static_cast<int>(peer % 2) + 1; }
 
-    void Send(size_t peer, const wire::Request& request, Delivery delivery = Delivery::Sure) {
-        host.Send(peer, wire::Encode(request), delivery);
+    void Send(size_t player, const wire::Request& request, Delivery delivery = Delivery::Sure) {
+        hosts[player / playersAnAddress].Send(player % playersAnAddress, wire::Encode(request), delivery);
     }
 
     // Gaps are filled as the game fills them, and the time that this takes counts.
@@ -142,7 +153,7 @@ private:
         for (const double deadline = SteadySeconds() + longestWaitSeconds; !holds(); Listen()) {
             if (SteadySeconds() > deadline) throw std::runtime_error("the relay does not answer");
         }
-        host.Flush();
+        for (PacketHost& host : hosts) host.Flush();
     }
 
     void TakeTurn(size_t peer, size_t turn) {
@@ -160,7 +171,7 @@ private:
         Send(peer, wire::Write{number, move}, delivery);
     }
 
-    PacketHost host;
+    std::deque<PacketHost> hosts;
     std::vector<Player> players;
     size_t connected = 0;
 };
@@ -178,7 +189,7 @@ void MeasureRelay(int matches) {
         threads.emplace_back([&, turn] {
             // One crowd after the other, or their players would meet strangers.
             while (seated < turn) std::this_thread::sleep_for(1ms);
-            Crowd crowd(server.Port(), size);
+            Crowd crowd(turn, server.Port(), size);
             for (size_t first = 0; first < size; first += 2) crowd.Meet(first);
             for (++seated; seated < crowds;) crowd.Listen();
             crowd.Race();

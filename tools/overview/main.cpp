@@ -1,5 +1,12 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "bake/atlas.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/anim/line.h"
@@ -9,9 +16,12 @@
 #include "engine/render/screenshot.h"
 #include "level/layout/level_builder.h"
 #include "level/scenery/patchwork.h"
+#include "meta/map/world_map_manager.h"
 #include "support/game.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr float roomBelow = 3;
 constexpr float roomAbove = 4;
@@ -74,15 +84,96 @@ Bitmap OneAboveAnother(const std::vector<Bitmap>& strips) {
     return picture;
 }
 
+// A level's preview shows its own stretch where most happens, a little wider than the game's camera shows it:
+// of the sections that no earlier preview shows, those that the fewest other levels share, the one with the
+// most monsters, traps and platforms.
+constexpr glm::ivec2 previewPixels{330, 165};
+constexpr float previewHalfHeight = 6.5f;
+constexpr float previewLift = 1.5f;    // above the middle of what is there, so that its ground shows
+constexpr float previewAcross = 0.6f;  // where the middle of the stretch shows: the dialog's hero stands left
+
+bool IsDanger(const PlacedThing& thing) {
+    return !thing.templateName.starts_with("Pickups/") && !thing.templateName.starts_with("Level/") &&
+           !thing.templateName.starts_with("Terrain/");
+}
+
+std::vector<const PlacedThing*> DangersIn(const LevelLayout& layout, const PlacedSection& section) {
+    std::vector<const PlacedThing*> inside;
+    for (const PlacedThing& thing : layout.things) {
+        if (IsDanger(thing) && section.box.Area().Contains(thing.position)) inside.push_back(&thing);
+    }
+    return inside;
+}
+
+Rect PreviewView(const LevelLayout& layout, const std::map<std::string, int>& levelsWithSection,
+                 std::set<std::string>& shown) {
+    const auto rank = [&](const PlacedSection& section) {
+        return std::tuple(!shown.contains(section.name), -levelsWithSection.at(section.name),
+                          DangersIn(layout, section).size());
+    };
+    const PlacedSection& chosen = *std::ranges::max_element(layout.sections, {}, rank);
+    shown.insert(chosen.name);
+    const auto dangers = DangersIn(layout, chosen);
+    const Rect level = layout.grid.Box().Area(), area = chosen.box.Area();
+    float middle = area.Centre().y;
+    if (!dangers.empty()) {
+        middle = 0;
+        for (const PlacedThing* thing : dangers) middle += thing->position.y / float(dangers.size());
+    }
+    const Vec2 size(previewHalfHeight * 2 * previewPixels.x / previewPixels.y, previewHalfHeight * 2);
+    const Vec2 corner(std::clamp(area.Centre().x - size.x * previewAcross, level.min.x, level.max.x - size.x),
+                      std::max(middle + previewLift - size.y / 2, level.min.y));
+    return {corner, corner + size};
+}
+
+// Draws every story level's preview into one atlas folder beside the art's, with its own index.
+void BakePreviews(Game& game, const fs::path& art) {
+    const auto load = [&](int level) -> const LevelLayout& {
+        game.Load(fmt::format("Level {}", level));
+        return LevelBuilder::Instance().Layout();
+    };
+    std::map<std::string, int> levelsWithSection;
+    for (int level = 1; level <= WorldMapManager::lastLevel; ++level) {
+        std::set<std::string> names;
+        for (const PlacedSection& section : load(level).sections) names.insert(section.name);
+        for (const std::string& name : names) ++levelsWithSection[name];
+    }
+
+    std::vector<DrawnSprite> previews;
+    std::set<std::string> shown;
+    for (int level = 1; level <= WorldMapManager::lastLevel; ++level) {
+        const LevelLayout& layout = load(level);
+        for (Canvas* canvas : FindAll<Canvas>()) canvas->Object().opacity = 0;
+        game.Hero().Object().opacity = 0;  // the dialog's own hero stands in front of the picture
+        const Rect view = PreviewView(layout, levelsWithSection, shown);
+        auto& camera = SceneObject::Create("Preview").Add<Camera>();
+        Screen::SetSize(previewPixels);
+        camera.size = view.Size().y / 2;
+        camera.Object().SetPosition(view.Centre());
+        previews.push_back({.name = fmt::format("Preview.Level{}", level),
+                            .sheet = layout.area,
+                            .box = {0, 0, double(previewPixels.x), double(previewPixels.y)},
+                            .bitmap = Screenshot().Picture()});
+    }
+    const std::string folder = "Previews";
+    fs::create_directories(art / folder);
+    const Data atlas =
+        Data::Object({{"folder", folder}, {"pages", WritePages(std::move(previews), art / folder)}});
+    if (!(std::ofstream(art / "drawn.json") << Data::List({atlas}).Json() << std::flush))
+        throw DataError("the previews' index cannot be written");
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
-    std::string file;
+    std::string file, previewFolder;
     std::vector<std::string> scenes;
     float widest = 140, pixelsPerCell = 14;
-    CLI::App options("Draws whole levels as one picture, folded into rows");
-    options.add_option("picture", file, "The PNG to write")->required();
-    options.add_option("levels", scenes, "Scene names; a number is that story level")->required();
+    CLI::App options(
+        "Draws whole levels as one picture, folded into rows, or the previews of the story levels");
+    options.add_option("picture", file, "The PNG to write");
+    options.add_option("levels", scenes, "Scene names; a number is that story level");
+    options.add_option("--previews", previewFolder, "Bakes the previews into this folder of baked art");
     options.add_option("--row", widest, "Cells in a row")->capture_default_str()->check(CLI::Range(20, 2000));
     options.add_option("--cell", pixelsPerCell, "Pixels to a cell")
         ->capture_default_str()
@@ -90,6 +181,11 @@ int main(int count, char** arguments) try {
     CLI11_PARSE(options, count, arguments);
 
     Game game = Launch();
+    if (!previewFolder.empty()) {
+        BakePreviews(game, previewFolder);
+        return EXIT_SUCCESS;
+    }
+    if (file.empty() || scenes.empty()) throw std::runtime_error("name a picture and its levels");
     std::vector<Bitmap> strips;
     for (const std::string& scene : scenes) {
         game.Load(ParseInt(scene) ? "Level " + scene : scene);

@@ -4,6 +4,7 @@
 
 #include "arena/match/magic_door_pvp.h"
 #include "base/log.h"
+#include "kit/health/health.h"
 #include "kit/level/game_manager.h"
 #include "level/flow/victory_point.h"
 #include "level/pickups/collectibles.h"

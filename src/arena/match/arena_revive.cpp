@@ -12,7 +12,7 @@ namespace {
 constexpr int firstPrice = 50;
 constexpr auto waitForFreeRevive = 15s;
 
-// An arena map's checkpoint, whose revive effect a scene may call for.
+// An arena map's checkpoint. The hero comes back at it under its ward.
 class CheckPointPVP : public CheckPointPlus {
 public:
     static void Describe(Schema<CheckPointPVP>& schema);
@@ -36,9 +36,7 @@ private:
 
 const Components<CheckPointPVP, DialogRevivePVP> revives;
 
-void CheckPointPVP::Describe(Schema<CheckPointPVP>& schema) {
-    schema.Extends<CheckPointPlus>().Handler("EnableEffectRevive", &CheckPointPVP::EnableEffectRevive);
-}
+void CheckPointPVP::Describe(Schema<CheckPointPVP>& schema) { schema.Extends<CheckPointPlus>(); }
 
 void DialogRevivePVP::Describe(Schema<DialogRevivePVP>& schema) {
     schema.Extends<DialogRevivePlayer>()

@@ -18,6 +18,7 @@
 #include "level/flow/game_events.h"
 #include "level/flow/game_manager_custom.h"
 #include "level/hero/character_item_collect.h"
+#include "level/hud/gui_manager_custom.h"
 #include "meta/missions/mission_controller.h"
 #include "world/bosses/boss_pvp.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int coinsForAWin = 10;
 constexpr auto resultDelay = 0.5s;
+// Longer than the relay takes to notice that a connection has gone silent.
+constexpr double lossClaimDelay = 8;
 
 void ReportBooster(std::string_view event, int kind) {
     AnalyticsManager::EventClickButton(Numbered(event, kind), std::to_string(kind));
@@ -54,9 +57,6 @@ void GameManagerPVP::OnCreate() {
     ReportMatch();
 
     Listen(&GameManagerPVP::OnBossEvent);
-    Listen<GameQuitting>([this](GameQuitting) {
-        if (!isDecided) HandlePointWinLose(false);
-    });
 }
 
 void GameManagerPVP::ReportMatch() const {
@@ -69,6 +69,16 @@ void GameManagerPVP::ReportMatch() const {
 }
 
 void GameManagerPVP::OnStart() {
+    myPoints = MyProperties().Find(wire::playerPoint).value_or(PlayerElementPVP::InitPoint());
+    const wire::Player* other = GetPlayerOther();
+    otherPoints = other ? other->properties.Get(wire::playerPoint) : myPoints;
+    // Until there is a result the match counts as lost, so that closing the game, or its end by a kill or a
+    // flat battery, keeps no points.
+    if (PlayerCount() > 0) {
+        UtilsLocal::Cn->MyItem.PointArena = ResultOf(false).mine.total;
+        UtilsLocal::Cn->SaveRanking();
+    }
+
     Run(AwaitStart());
     ArenaRooms().Publish({{wire::playerLoadedLevel, true}});
 
@@ -93,8 +103,14 @@ void GameManagerPVP::SetControlMobile(bool on) {
 void GameManagerPVP::OnFrame() {
     if (isDecided || DialogLostConnect::isLostConnect) return;
     if (const auto outcome = claims.Outcome()) return LoadWinLoseDialog(*outcome);
-    if (PlayerCount() == 1) timeLostConnect -= Seconds(Time::Delta());
-    if (timeLostConnect <= 0s || CountdownTimer::isEndTimeWaiting) WinUnopposed();
+    // Each loss of the connection gives the other player the whole time to come back.
+    alone = IsOpponentAway() ? alone + Seconds(Time::Delta()) : 0s;
+    if (alone >= timeLostConnect || CountdownTimer::isEndTimeWaiting) WinUnopposed();
+}
+
+bool GameManagerPVP::IsOpponentAway() const {
+    const wire::Player* other = GetPlayerOther();
+    return other ? ArenaRooms().IsAway(other->actor) : PlayerCount() == 1;
 }
 
 void GameManagerPVP::WinUnopposed() {
@@ -137,26 +153,45 @@ void GameManagerPVP::StartClocksIfAllLoaded() {
         rooms.PublishForRoom({{wire::startTime, float(rooms.NetworkTime())}});
 }
 
-void GameManagerPVP::HandleWinLoseWhenTimeOut() {
+void GameManagerPVP::HandleWinLoseWhenTimeOut() { Run(CallTime()); }
+
+// In a close race the two devices see different places. Publishing the verdict leaves one standing.
+Routine GameManagerPVP::CallTime() {
     online::Rooms& rooms = ArenaRooms();
     const wire::Player* other = GetPlayerOther();
-    if (!other) return WinUnopposed();
-    // In a close race the two devices see different places. Publishing the verdict leaves one standing.
-    const bool isWin = WinsAtTimeOut(StandingOf(rooms.Me()), StandingOf(*other), rooms.IsMasterClient());
-    rooms.Publish({{isWin ? wire::playerCheckWin : wire::playerCheckLose, 1}});
+    // The last place known of a player who has gone is no place in the race.
+    if (!other || rooms.IsAway(other->actor)) co_return WinUnopposed();
+    if (WinsAtTimeOut(StandingOf(rooms.Me()), StandingOf(*other), rooms.IsMasterClient())) {
+        rooms.Publish({{wire::playerCheckWin, 1}});
+        co_return;
+    }
+    // A player who gave in to an opponent whose connection has just gone would leave the match without a
+    // winner: that opponent's device decides a loss of its own. So the winner is given time to say so first.
+    const double until = Time::UnscaledNow() + lossClaimDelay;
+    co_await WaitUntil(
+        [this, until] { return isDecided || IsOpponentAway() || Time::UnscaledNow() >= until; });
+    if (isDecided) co_return;
+    if (IsOpponentAway()) co_return WinUnopposed();
+    rooms.Publish({{wire::playerCheckLose, 1}});
 }
 
 void GameManagerPVP::LoadWinLoseDialog(bool isWin) {
     if (!std::exchange(isDecided, true)) Run(ShowResult(HandlePointWinLose(isWin)));
 }
 
-MatchResult GameManagerPVP::HandlePointWinLose(bool isWin) const {
-    const PlayerOverviewPanel& panel = PlayerOverviewPanel::Instance();
-    const int mine = panel.Mine() ? panel.Mine()->pointPVP : PlayerElementPVP::InitPoint();
-    const MatchResult result =
-        dataPointPVP.ResultOf(mine, panel.Other() ? panel.Other()->pointPVP : mine, isWin);
+void GameManagerPVP::PayCoins() {
+    GUIManagerCustom& hud = GUIManagerCustom::Instance();
+    hud.BankGold(hud.Gold());
+}
 
+MatchResult GameManagerPVP::ResultOf(bool isWin) const {
+    return dataPointPVP.ResultOf(myPoints, otherPoints, isWin);
+}
+
+MatchResult GameManagerPVP::HandlePointWinLose(bool isWin) const {
+    const MatchResult result = ResultOf(isWin);
     UtilsLocal::Cn->MyItem.PointArena = result.mine.total;
+    PayCoins();
     if (isWin)
         Settings::SetInt(UtilsLocal::COIN_ARENA, Settings::GetInt(UtilsLocal::COIN_ARENA) + coinsForAWin);
     ReportBooster(isWin ? "arena_booster_used_win" : "arena_booster_used_lose", IDBooster);

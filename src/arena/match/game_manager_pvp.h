@@ -11,7 +11,8 @@ struct GameCustomEvent;
 // Runs the arena's side of a match scene, and decides how the match ends for this player.
 //
 // The devices never send each other a result. Each publishes only that its player has won or given up, and
-// both go by the first such change in the relay's order: so they always agree.
+// both go by the first such change in the relay's order: so they always agree. A player whose connection has
+// been gone for longer than a return may take counts as having left.
 class GameManagerPVP : public Singleton<GameManagerPVP>, RoomMember {
 public:
     static void Describe(Schema<GameManagerPVP>& schema);
@@ -28,6 +29,8 @@ public:
     // The first call decides the match.
     void LoadWinLoseDialog(bool isWin);
     void HandleWinLoseWhenTimeOut();
+    // The coins that the race has shown on the counter become the player's gold, win or lose.
+    static void PayCoins();
     static const wire::Player* GetPlayerOther() { return ArenaRooms().Other(); }
 
     void OnCreate() override;
@@ -39,7 +42,10 @@ private:
     Routine AwaitStart();
     void StartClocksIfAllLoaded();
     void TakeClaims(int actor, const wire::Properties& changes);
+    bool IsOpponentAway() const;
     void WinUnopposed();
+    Routine CallTime();
+    MatchResult ResultOf(bool isWin) const;
     MatchResult HandlePointWinLose(bool isWin) const;
     Routine ShowResult(MatchResult result);
     void OnBossEvent(const GameCustomEvent& event);
@@ -51,9 +57,13 @@ private:
 
     DataPointPVP dataPointPVP;
     Ref<SceneObject> arrows, buttons, buttonSkillPVP, iconBoss;
-    // How much longer a player who is alone in the room waits before winning.
+    // How long a player who is alone in the room, or whose opponent's connection is gone, waits before
+    // winning.
     Seconds timeLostConnect = 20s;
     WinClaims claims;
+    Seconds alone{};
+    // The ratings that the two players brought into the match.
+    int myPoints = 0, otherPoints = 0;
     bool isDecided = false, hasClaimedWalkover = false;
     bool hasClearedOthersWin = false, hasClearedOthersLoss = false;
 };

@@ -103,7 +103,10 @@ void WinClaims::OnPlayerPropertiesUpdate(const wire::Player& player, const wire:
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
-    if (!IsMe(actor)) {
+    // A walkover claimed while this device's connection was gone: it is not for this device to dispute.
+    if (!IsMe(actor) && ArenaRooms().IsAway(MyActor())) {
+        outcome = false;
+    } else if (!IsMe(actor)) {
         if (!held) held = Held{actor, Time::UnscaledNow(), !Raced()};
     } else if (held) {
         ownClaimWaits = true;

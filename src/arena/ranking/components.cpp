@@ -5,7 +5,7 @@
 
 namespace {
 
-const Components<DialogHelpRank, DialogLoginFacebookRank, DialogRank, ItemRankAll> ranking;
+const Components<DialogHelpRank, DialogRank, ItemRankAll> ranking;
 const Components<DialogClaimRewardRank, DialogRewardArena, ItemRewardArena> rewards;
 const Components<DialogChangeHero, ItemSelectHero> heroes;
 

@@ -205,18 +205,3 @@ void ItemRankAll::SetContent(const Rank& row) {
     Avatar->sprite = PlayerElementPVP::AvatarSprite(ParseInt(row.IdAvatar).value_or(0));
     ownMark->SetActive(row.IdArena == Cn->MyItem.IdArena);
 }
-
-void DialogLoginFacebookRank::Describe(Schema<DialogLoginFacebookRank>& schema) {
-    schema.Handler("OnClickLogin", &DialogLoginFacebookRank::OnClickLogin).Needs<DialogManager>();
-}
-
-void DialogLoginFacebookRank::OnCreate() {
-    Relay::dlgOnLoginFacebook.Connect(*this, &DialogLoginFacebookRank::LoginCallback);
-}
-
-void DialogLoginFacebookRank::LoginCallback(bool succeeded) {
-    if (!isClickLogin) return;
-    if (!succeeded) return Toast::ShowText("Login Facebook fail!");
-    ExitDialogOf(*this);
-    Clock().OnClickButtonRank();
-}

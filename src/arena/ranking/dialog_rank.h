@@ -66,18 +66,3 @@ private:
 
 // How the arena is played.
 class DialogHelpRank : public Singleton<DialogHelpRank> {};
-
-// Asks for a social login before the ranking.
-class DialogLoginFacebookRank : public Singleton<DialogLoginFacebookRank> {
-public:
-    static void Describe(Schema<DialogLoginFacebookRank>& schema);
-
-    void OnClickLogin() { isClickLogin = true; }
-
-    void OnCreate() override;
-
-private:
-    void LoginCallback(bool succeeded);
-
-    bool isClickLogin = false;
-};

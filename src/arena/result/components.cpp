@@ -3,6 +3,6 @@
 
 namespace {
 
-const Components<DialogFailPVP, DialogVictoryPVP, PlayerInfoWinLose> result;
+const Components<DialogVictoryPVP, PlayerInfoWinLose> result;
 
 }  // namespace

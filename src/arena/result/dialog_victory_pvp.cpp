@@ -64,7 +64,10 @@ void DialogVictoryPVP::OnStart() {
     });
 }
 
-void DialogVictoryPVP::OnFrame() { buttonReplay->SetActive(GameManagerPVP::GetPlayerOther() != nullptr); }
+void DialogVictoryPVP::OnFrame() {
+    const wire::Player* other = GameManagerPVP::GetPlayerOther();
+    buttonReplay->SetActive(other && !ArenaRooms().IsAway(other->actor));
+}
 
 void DialogVictoryPVP::SpawnPlayerInfo(const MatchResult& result) {
     (result.isWin ? titleWin : titleFail)->SetActive(true);
@@ -90,14 +93,17 @@ void DialogVictoryPVP::ShowWishes() {
 
 void DialogVictoryPVP::ButtonConfirm() {
     GameManagerPVP::isLeaveGame = true;
+    GameManagerPVP::PayCoins();
     StopListening();
     Scenes::Load("MenuPVP");
     AdsManager::Instance().ShowInterstitial("win_lose_pvp");
 }
 
 void DialogVictoryPVP::ButtonReplay() {
-    // The rematch is played for the rating that this match has left. Sent first, it is known on both sides.
-    ArenaRooms().Publish({{wire::playerPoint, PlayerElementPVP::InitPoint()}});
+    // The rematch is played for the rating that this match has left. Sent first, it is known on both sides,
+    // and so is that this player has yet to load the rematch: the race starts when both have.
+    ArenaRooms().Publish(
+        {{wire::playerPoint, PlayerElementPVP::InitPoint()}, {wire::playerLoadedLevel, false}});
     if (wantsRematch[opponent]) {
         ArenaRooms().Call(wire::loadScene);
     } else {
@@ -106,7 +112,8 @@ void DialogVictoryPVP::ButtonReplay() {
 }
 
 void DialogVictoryPVP::OnRemoteCall(const wire::RemoteCall& call, int) {
-    if (!IsArenaMatch()) return;
+    // A press on the last match's panel that was still on its way belongs to no match that is under way.
+    if (!IsArenaMatch() || !GameManagerPVP::Instance().IsDecided()) return;
     call.Route(wire::sendPlayAgain, *this, &DialogVictoryPVP::SendPlayAgain);
     call.Route(wire::loadScene, *this, &DialogVictoryPVP::LoadScene);
 }
@@ -119,21 +126,11 @@ void DialogVictoryPVP::SendPlayAgain(int actor) {
 }
 
 void DialogVictoryPVP::LoadScene() {
-    // Nobody can call off a match under way, and a second press must not start the rematch twice.
-    if (!GameManagerPVP::Instance().IsDecided()) return;
+    GameManagerPVP::PayCoins();
     ArenaRooms().Publish({{wire::playerLives, PlayerElementPVP::FullLives()},
                           {wire::playerPosition, 0.f},
                           {wire::playerCheckWin, 0},
                           {wire::maxItemSkill, PlayerElementPVP::MAX_ITEMS}});
     WinClaims::SetOut();
     Scenes::Load(Scenes::Name());
-}
-
-void DialogFailPVP::Describe(Schema<DialogFailPVP>& schema) {
-    schema.Handler("ButtonConfirm", &DialogFailPVP::ButtonConfirm);
-}
-
-void DialogFailPVP::ButtonConfirm() {
-    GameManagerPVP::isLeaveGame = true;
-    Scenes::Load("LobbyQuillbrook");
 }

@@ -51,11 +51,3 @@ private:
     std::array<Ref<PlayerInfoWinLose>, 2> rows;
     std::array<bool, 2> wantsRematch{};
 };
-
-// A panel for a lost match that only leads back to the lobby.
-class DialogFailPVP : public Singleton<DialogFailPVP> {
-public:
-    static void Describe(Schema<DialogFailPVP>& schema);
-
-    void ButtonConfirm();
-};

@@ -1,7 +1,6 @@
 #include "core/dialogs/dialog_manager.h"
 
 #include "core/data/constants.h"
-#include "core/dialogs/click_dup_dialog_fix.h"
 #include "core/events/delegate_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -14,7 +13,8 @@ namespace {
 constexpr auto levelStartDialog = "LevelDialog";
 
 void TellWorldMap(MapDrag state) {
-    if (Scenes::BuildIndex() == UtilsLocal::worldMapBuildIndex) DelegateManager::HandleLevelMap(state);
+    if (Scenes::BuildIndex() == UtilsLocal::worldMapBuildIndex)
+        DelegateManager::Instance().HandleLevelMap(state);
 }
 
 }  // namespace
@@ -62,7 +62,6 @@ void DialogManager::ExitDialog() {
     StopTweens(*root);
     root->SetScale(0);
     Switch(false);
-    ClickDupDialogFix::isClick = false;
     if (const auto listed = std::find(backKeyList.begin(), backKeyList.end(), &Object());
         listed != backKeyList.end())
         backKeyList.erase(listed);

@@ -10,10 +10,18 @@ public:
     // Notices are not queued: a new one takes the place of the one that shows, and goes when that would have.
     static void ShowText(std::string_view text);
 
+    void OnCreate() override;
     void OnStart() override;
     // Before whoever has a notice at the scene's start.
     int StartOrder() const override { return -10; }
 
 private:
     void FadeInAndOut();
+    // Lower down the screen until it covers nothing that a notice must leave in sight.
+    void KeepClear();
+
+    Vec2 restPosition{};
 };
+
+// A notice never covers it: the counters carry it.
+class KeptClear : public Component {};

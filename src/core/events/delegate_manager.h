@@ -13,7 +13,8 @@ public:
     static inline auto& dlgBuyCharacterSuccessed = GameWide<Signal<int>>();
     static inline auto& dlgEquippedCharacterSuccessed = GameWide<Signal<int>>();
 
-    static void HandleLevelMap(MapDrag state) { dlgHandleLevelMap.Raise(state); }
-    static void BuyCharacterSuccessed(int heroId) { dlgBuyCharacterSuccessed.Raise(heroId); }
-    static void EquippedCharacterSuccessed(int heroId) { dlgEquippedCharacterSuccessed.Raise(heroId); }
+    // Raised on Instance(), which puts a hub in the scene that has none.
+    void HandleLevelMap(MapDrag state) const { dlgHandleLevelMap.Raise(state); }
+    void BuyCharacterSuccessed(int heroId) const { dlgBuyCharacterSuccessed.Raise(heroId); }
+    void EquippedCharacterSuccessed(int heroId) const { dlgEquippedCharacterSuccessed.Raise(heroId); }
 };

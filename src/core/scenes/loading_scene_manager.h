@@ -25,16 +25,13 @@ public:
 protected:
     virtual void StartLoading();
     virtual Routine LoadAsynchronously();
-    virtual void LoadingSetup();
-    virtual void LoadingComplete();
+    // Puts up the caption.
+    void LoadingSetup();
 
     static inline std::string& sceneToLoad = GameWide<std::string>();
 
     Ref<Label> textTips;
     Ref<Label> LoadingText;
     std::string loadingTextValue;
-    Ref<SceneObject> LoadingProgressBar;
-    Ref<SceneObject> LoadingAnimation;
-    Ref<SceneObject> LoadingCompleteAnimation;
     Seconds LoadCompleteDelay = 0.5s;
 };

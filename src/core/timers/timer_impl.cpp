@@ -82,13 +82,3 @@ void TimerImpl::UpdateValueAuto() {
 }
 
 void TimerImpl::UpdateValueFirst() { Cn->SaveTimer(StrTimeKey, ToText(Device::Now())); }
-
-void TimerImpl::UpdateValue() {
-    if (CurretValue + 1 == MaxValueSetup || CurretValue == MaxValueSetup) CurrentTime = TimeOfNextUnit();
-}
-
-void TimerImpl::UpdateNewValue(int value) {
-    CountDownFrom(IsFull() ? TimeSetup : CurrentTime);
-    CurretValue = value;
-    Save();
-}

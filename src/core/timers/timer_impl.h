@@ -33,8 +33,6 @@ public:
 
     // Starts a full cooldown.
     virtual void OnClickButton();
-    virtual void UpdateValue();
-    virtual void UpdateNewValue(int value);
 
     void OnCreate() override;
     void OnFrame() override;

@@ -2,27 +2,40 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 
 #include "base/log.h"
 #include "base/owned.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_levels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int sampleRate = 32000;  // as baked
 constexpr int bufferSamples = 512;
 constexpr int channelCount = 24;
 constexpr int musicFadeInMs = 150;
 
-int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+constexpr int speakerCount = 2;
+
+// Within the mix's headroom, which the limiter gives back.
+int MixerVolume(float volume) {
+    static const auto headroom = float(std::pow(10, -SoundLevels::mixHeadroom / 20));
+    return static_cast<int>(std::lround(volume * headroom * MIX_MAX_VOLUME));
+}
 
 class Speakers : public AudioOutput {
 public:
-    Speakers() { Mix_AllocateChannels(channelCount); }
+    Speakers() {
+        Mix_AllocateChannels(channelCount);
+        SetMusicVolume(1);
+        Mix_SetPostMix(&Speakers::Limit, this);
+    }
 
     ~Speakers() override {
+        Mix_SetPostMix(nullptr, nullptr);
         music.reset();
         effects.clear();
         Mix_CloseAudio();
@@ -54,6 +67,11 @@ public:
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
 
 private:
+    static void Limit(void* speakers, Uint8* stream, int bytes) {
+        const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+        static_cast<Speakers*>(speakers)->limiter.Process(samples);
+    }
+
     static void Complain(const fs::path& file) { Log::Error("{}: {}", file.string(), Mix_GetError()); }
 
     Mix_Chunk* Effect(const fs::path& file) {
@@ -67,13 +85,15 @@ private:
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::array<Voice, channelCount> voices{};
     Voice lastVoice = 0;
+    Limiter limiter{SoundLevels::sampleRate, speakerCount};
 };
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) == 0)
+        Mix_OpenAudioDevice(SoundLevels::sampleRate, AUDIO_F32SYS, speakerCount, bufferSamples, nullptr, 0) ==
+            0)
         return std::make_unique<Speakers>();
     Log::Warning("Playing without sound: {}", SDL_GetError());
     return std::make_unique<SilentOutput>();

@@ -21,12 +21,16 @@ bool InputQueue::Take(const Touch& touch) {
 
 bool InputQueue::Take(const KeyChange& change) {
     if (frame.pressed.contains(change.key) || frame.released.contains(change.key)) return false;
+    std::set<int>& holding = holders[change.key];
     if (!change.down) {
+        holding.erase(change.holder);
+        if (!holding.empty()) return true;
         swallowed.erase(change.key);
         if (held.erase(change.key) > 0) frame.released.insert(change.key);
         return true;
     }
     // A held key repeats: that erases text, but is no new press.
+    holding.insert(change.holder);
     if (held.insert(change.key).second) frame.pressed.insert(change.key);
     if (change.key == "Backspace") frame.typed += '\b';
     if (change.key == "Return") frame.typed += '\n';
@@ -48,6 +52,7 @@ bool InputQueue::Take(const FocusChanged& focus) {
     if (!focus.hasFocus) {
         frame.released.merge(std::exchange(held, {}));
         swallowed.clear();
+        holders.clear();
     }
     Raise(focus);
     return true;

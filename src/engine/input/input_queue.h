@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 #include <variant>
 #include <vector>
@@ -11,6 +12,9 @@
 struct KeyChange {
     std::string key;
     bool down;
+    // What holds it: the keyboard is 0, and each button of a game pad has a number of its own. A key is held
+    // while anything holds it.
+    int holder = 0;
 };
 
 struct Typing {
@@ -51,4 +55,5 @@ private:
     bool Take(const FocusChanged& focus);
 
     std::deque<InputEvent> waiting;
+    std::map<std::string, std::set<int>, std::less<>> holders;
 };

@@ -35,7 +35,9 @@ BakedSprite ReadSprite(const Data& data, const AtlasPage& page) {
             .clearFrom = 1 - firstInkRow / texels.y};
 }
 
-// The baker's index. It never changes, so one copy serves every launch in the process.
+// The baker's indexes: the atlases of the sheets, then those that the game drew of itself once the sheets
+// were baked, such as the levels' previews. They never change, so one copy serves every launch in the
+// process.
 struct Catalogue {
     std::deque<AtlasPage> pages;
     std::deque<BakedSprite> sprites;
@@ -43,7 +45,13 @@ struct Catalogue {
 
     Catalogue() {
         const auto art = Engine::Current().setup.baked / "art";
-        const Data index = Data::Load(art / "index.json");
+        Add(art, Data::Load(art / "index.json"));
+        // Absent while the game draws them.
+        if (std::filesystem::exists(art / "drawn.json")) Add(art, Data::Load(art / "drawn.json"));
+        for (const auto& sprite : sprites) byName[sprite.name] = &sprite;
+    }
+
+    void Add(const std::filesystem::path& art, const Data& index) {
         for (const Data& atlas : index.Elements()) {
             const std::string& folder = atlas["folder"].Text();
             for (const Data& page : atlas["pages"].Elements()) {
@@ -53,7 +61,6 @@ struct Catalogue {
                     sprites.push_back(ReadSprite(sprite, pages.back()));
             }
         }
-        for (const auto& sprite : sprites) byName[sprite.name] = &sprite;
     }
 
     static const Catalogue& Get() {

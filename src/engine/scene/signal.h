@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -21,10 +23,11 @@ public:
         Connect(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
 
+    // The owner's latest listener. One that connected twice hears on once.
     void Disconnect(const Referable& owner) {
-        for (const auto& listener : listeners) {
-            if (listener->owner == &owner) listener->owner = nullptr;
-        }
+        const auto latest = std::ranges::find_if(
+            listeners | std::views::reverse, [&](const auto& listener) { return listener->owner == &owner; });
+        if (latest != listeners.rend()) (*latest)->owner = nullptr;
     }
 
     void Raise(Args... args) const {

@@ -23,6 +23,11 @@ struct DatabaseError : std::runtime_error {
     bool MeansDamage() const {
         return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     }
+    bool MeansFullDisk() const { return (code & 0xff) == SQLITE_FULL; }
+    bool MeansReadOnly() const {
+        const int kind = code & 0xff;
+        return kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN || kind == SQLITE_PERM;
+    }
 
     int code;
 };
@@ -125,10 +130,19 @@ SaveFile::SaveFile(const std::filesystem::path& dataFolder)
         if (error.MeansDamage()) {
             Log::Error("{}", problem);
             SetAside();
-        } else if (std::error_code unknown; std::filesystem::file_size(file, unknown) > 0 && !unknown) {
-            // Going on would write a beginner's values over a save that may be sound.
-            throw std::runtime_error(problem);
+            return;
         }
+        // A game that cannot save would lose all that the player does, and going on could write a beginner's
+        // values over a save that may be sound.
+        if (error.MeansFullDisk())
+            throw std::runtime_error(fmt::format(
+                "The disk is full: the game cannot save in {}. Make room on it and start the game again.",
+                dataFolder.string()));
+        if (error.MeansReadOnly())
+            throw std::runtime_error(
+                fmt::format("The data folder {} cannot be written: {}. Name another with --data-dir.",
+                            dataFolder.string(), error.what()));
+        throw std::runtime_error(problem);
     }
 }
 

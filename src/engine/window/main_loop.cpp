@@ -27,11 +27,12 @@ constexpr double safeguardShare = 0.95;
 void RunInWindow(Window& window, const std::function<void()>& step) {
     Renderer renderer(window);
     Pacer pacer;
+    WindowEvents events(*Engine::Current().input);
     auto lastFrame = Clock::now() - std::chrono::duration_cast<Clock::duration>(Span(Time::step));
     auto due = Clock::now();
     while (!Device::WantsToQuit()) {
         const auto frameStart = Clock::now();
-        ForwardWindowEvents(*Engine::Current().input, window.Size());
+        events.Forward(window.Size());
         Screen::SetSize(window.Size());
 
         const bool seen = !window.IsMinimised();

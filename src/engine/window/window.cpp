@@ -17,9 +17,17 @@ constexpr int smallestBlockGivenBack = 512 * 1024;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// The drivers that show nothing: SDL's own last resort, or what a test asks for.
+bool DrawsNowhere(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
 struct VideoSystem {
     VideoSystem() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+        // Without a display SDL falls back on drawing into memory, and the player would see nothing.
+        if (!SDL_getenv("SDL_VIDEODRIVER") && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open the game's window on (DISPLAY is not set)");
+        }
     }
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -105,6 +113,13 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
 }
 
 Window::~Window() = default;
+
+void Window::RequireDisplay() { const VideoSystem tried; }
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && DrawsNowhere(asked)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;

@@ -11,6 +11,11 @@ public:
     Window(const std::string& title, glm::ivec2 size);
     ~Window() override;
 
+    // Throws when there is no display to open a window on.
+    static void RequireDisplay();
+    // In a box of its own, for a player who started the game from a menu and sees no terminal.
+    static void ShowError(const std::string& title, const std::string& message);
+
     glm::ivec2 Size() const;
     int RefreshRate() const;
     // Whether showing a frame waits for the display, and so paces the main loop.

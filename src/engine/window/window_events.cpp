@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <map>
+
+#include "base/log.h"
+#include "base/owned.h"
 #include "engine/device/device.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input_queue.h"
 
 namespace {
@@ -27,11 +32,91 @@ void ForwardFinger(const SDL_TouchFingerEvent& event, Touch::Phase phase, InputQ
     input.Post(Touch{finger, phase, Vec2(event.x, event.y) * windowSize});
 }
 
+std::optional<PadButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+        default: return std::nullopt;
+    }
+}
+
+float TiltOf(Sint16 axis) { return std::max(float(axis) / SDL_JOYSTICK_AXIS_MAX, -1.0f); }
+
 }  // namespace
 
-void ForwardWindowEvents(InputQueue& input, glm::ivec2 windowSize) {
+// The pads that are plugged in, by SDL's number for them, which no later pad is given.
+struct WindowEvents::Pads {
+    explicit Pads(InputQueue& input) : mapping(input) {}
+
+    void Take(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_CONTROLLERDEVICEADDED: Plug(event.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: Unplug(event.cdevice.which); break;
+            case SDL_CONTROLLERAXISMOTION: Tilt(event.caxis); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: Press(event.cbutton); break;
+        }
+    }
+
+    void Plug(int deviceIndex) {
+        Owned<SDL_GameController, SDL_GameControllerClose> pad(SDL_GameControllerOpen(deviceIndex));
+        if (!pad) return Log::Warning("A game pad cannot be opened: {}", SDL_GetError());
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get()));
+        Log::Info("Game pad {} plugged in: {}", id, SDL_GameControllerName(pad.get()));
+        open.try_emplace(id, std::move(pad));
+    }
+
+    void Unplug(SDL_JoystickID id) {
+        mapping.Unplug(id);
+        open.erase(id);
+    }
+
+    void Tilt(const SDL_ControllerAxisEvent& event) {
+        const auto found = open.find(event.which);
+        if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+        if (found == open.end()) return;
+        SDL_GameController* pad = found->second.get();
+        mapping.Tilt(event.which, {TiltOf(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)),
+                                   TiltOf(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY))});
+    }
+
+    void Press(const SDL_ControllerButtonEvent& event) {
+        const auto button = ButtonOf(event.button);
+        if (button && open.contains(event.which))
+            mapping.Press(event.which, *button, event.state == SDL_PRESSED);
+    }
+
+    Gamepads mapping;
+    std::map<SDL_JoystickID, Owned<SDL_GameController, SDL_GameControllerClose>> open;
+};
+
+WindowEvents::WindowEvents(InputQueue& input) : input(input) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning("Playing without game pads: {}", SDL_GetError());
+    else
+        pads = std::make_unique<Pads>(input);
+}
+
+WindowEvents::~WindowEvents() {
+    if (!pads) return;
+    pads.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void WindowEvents::Forward(glm::ivec2 windowSize) {
     using enum Touch::Phase;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (pads) pads->Take(event);
         switch (event.type) {
             case SDL_QUIT: Device::Quit(); break;
             case SDL_KEYDOWN:

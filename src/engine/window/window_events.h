@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,8 +8,22 @@
 
 class InputQueue;
 
-// Hands what happened to the window to the game. Closing the window asks the device to quit.
-void ForwardWindowEvents(InputQueue& input, glm::ivec2 windowSize);
+// Hands what happened to the window and the game pads to the game. Closing the window asks the device to
+// quit. Pads may come and go at any time.
+class WindowEvents {
+public:
+    explicit WindowEvents(InputQueue& input);
+    WindowEvents(const WindowEvents&) = delete;
+    ~WindowEvents();
+
+    void Forward(glm::ivec2 windowSize);
+
+private:
+    struct Pads;
+
+    InputQueue& input;
+    std::unique_ptr<Pads> pads;
+};
 
 // What the window would call the key of that name, in whatever letter case it is given.
 std::optional<std::string> KeyNamed(const std::string& name);

@@ -52,6 +52,8 @@ void DialogRevivePlayer::ButtonReviveByGold() {
 }
 
 void DialogRevivePlayer::RevivePlayer() {
+    // A video that ends after the hero came back for a win revives no one.
+    if (!IsArenaMatch() && !GameManager::Instance().isPlayerDead) return;
     isRetrive = true;
     MargnetItem::isHit = false;
     ShieldItem::isCollectShield = false;
@@ -65,7 +67,8 @@ void DialogRevivePlayer::RevivePlayer() {
     hero.SetActive(true);
     hero.SetScale(0);
     const Vec2 checkpoint = level.currentCheckPoint->SpawnPosition();
-    if (numberDead <= revivesPerLevel) hero.SetPosition(checkpoint);
+    // The arena's revives are not counted, and after the third the hero waits where he fell.
+    if (numberDead <= revivesPerLevel || !IsArenaMatch()) hero.SetPosition(checkpoint);
     if (ItemPlayerFly::isHit) ItemPlayerFly::Instance->OfferAgainAt(checkpoint + flyPickupFromCheckpoint);
     hero.Get<CharacterController>().SetEnabled(true);
     Raise(GameCustomEvent{GameCustomEventTypes::PlayerRevive});

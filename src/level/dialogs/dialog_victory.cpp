@@ -54,6 +54,7 @@ void DialogVictory::PayMaterials() {
     textMaterials->SetText(materials);
     UtilsLocal::Cn->MyItem.MaterialUpdateHero += materials;
     UtilsLocal::Cn->SaveUser();
+    if (golem) golem->RecordWin();
     for (const auto& button : listButtons) button->SetScale(1);
 }
 

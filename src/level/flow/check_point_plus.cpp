@@ -2,13 +2,18 @@
 
 #include "engine/anim/rig.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
 #include "kit/effect.h"
 #include "kit/health/health.h"
 #include "kit/layers.h"
 #include "kit/level/level_manager.h"
+#include "kit/paths/path_movement.h"
 #include "level/hud/button_create_checkpoint.h"
 #include "level/hud/manager_ingame.h"
+#include "world/combat/damage_on_touch.h"
+#include "world/platforms/platforms.h"
+#include "world/traps/falling_things.h"
 
 namespace {
 
@@ -17,7 +22,23 @@ constexpr auto shieldTime = 1.5s;
 constexpr float longestDrop = 3;
 constexpr float plantedAhead = 0.8f;
 
+// Not what moves, sinks, blinks away or hurts.
+bool IsLasting(const Collider& ground) {
+    const SceneObject& thing = ground.Object();
+    return !thing.FindInParents<RigidBody>() && !thing.FindInParents<PathMovement>() &&
+           !thing.FindInParents<PlatformBlink>() && !thing.FindInParents<BoxFalling>() &&
+           !thing.FindInParents<DamageOnTouch>();
+}
+
 }  // namespace
+
+std::optional<Vec2> CheckPointPlus::Footing(Vec2 place) {
+    for (const Vec2 from : {place, place - Vec2{plantedAhead, 0}}) {
+        const auto floor = Physics::Raycast(from, {0, -1}, longestDrop, Layers::ground | Layers::oneWay);
+        if (floor && floor->distance > 0 && IsLasting(*floor->collider)) return floor->point;
+    }
+    return std::nullopt;
+}
 
 void CheckPointPlus::Describe(Schema<CheckPointPlus>& schema) {
     schema.Needs<CheckPoint>()
@@ -37,10 +58,7 @@ void CheckPointPlus::OnStart() {
 
 // Beside the hero may be a wall or a pit; then the hero's own footing will do.
 void CheckPointPlus::Settle() {
-    for (const Vec2 from : {Position(), Position() - Vec2{plantedAhead, 0}}) {
-        const auto floor = Physics::Raycast(from, {0, -1}, longestDrop, Layers::ground | Layers::oneWay);
-        if (floor && floor->distance > 0) return Object().SetPosition(floor->point);
-    }
+    if (const auto footing = Footing(Position())) Object().SetPosition(*footing);
 }
 
 void CheckPointPlus::OnTriggerEnter(Collider& other) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/template.h"
@@ -8,6 +10,10 @@
 class CheckPointPlus : public Singleton<CheckPointPlus> {
 public:
     static void Describe(Schema<CheckPointPlus>& schema);
+
+    // Where a checkpoint put there would stand: on ground a short drop below it, or just behind it, that will
+    // still be there and do no harm when the hero comes back to it. None over a pit.
+    static std::optional<Vec2> Footing(Vec2 place);
 
     // False for a planted one, which revives for free.
     bool isNormal = true;

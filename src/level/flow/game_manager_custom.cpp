@@ -28,6 +28,7 @@
 #include "meta/map/world_map_manager.h"
 #include "meta/missions/mission_controller.h"
 #include "services/platform/leaderboard_manager_custom.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void GameManagerCustom::OnCreate() {
 
 void GameManagerCustom::OnGameEvent(const LevelEvent& event) {
     GameManager::OnGameEvent(event);
-    if (event.type == LevelEventType::LevelEnd) Win();
+    if (event.type == LevelEventType::LevelEnd) TakeLevelEnd();
     if (event.type == LevelEventType::PlayerDeath) Lose();
 }
 
@@ -64,7 +65,11 @@ void GameManagerCustom::OnGameEvent(const GameItemsEvent& event) {
     switch (event.itemsType) {
         case ItemsType::Sword: return AddSword(event.NumberItems);
         case ItemsType::Star: return AddStar(event.NumberItems);
-        case ItemsType::Coin: AddCoins(event.NumberItems); return UpdateCheckpointButton();
+        case ItemsType::Coin:
+            // The win has banked the level's coins, or given them up for a boss's gift.
+            if (won) return;
+            AddCoins(event.NumberItems);
+            return UpdateCheckpointButton();
         case ItemsType::BoxChallenge: return;
     }
 }
@@ -105,8 +110,19 @@ void GameManagerCustom::UpdateCheckpointButton() const {
     }
 }
 
+// A sword still in flight as the hero falls, or a hero who falls in a dying boss's last moments: he has won,
+// and needs no paid revive for it.
+void GameManagerCustom::TakeLevelEnd() {
+    if (won) return;
+    if (!IsHeroDown()) return Win();
+    heldWin = true;
+    if (offered) ReviveForTheWin();
+}
+
+bool GameManagerCustom::IsHeroDown() const { return isPlayerDead || DialogRevivePlayer::isRetrive; }
+
 void GameManagerCustom::Win() {
-    if (isPlayerDead || std::exchange(won, true)) return;
+    if (std::exchange(won, true)) return;
     const bool isStory = currentPlayMode == PlayMode::PlayNormal;
 
     if (isStory) LeaderboardManagerCustom::AddScoreLeaderBoard(currentLevel);
@@ -175,6 +191,8 @@ Routine GameManagerCustom::DelayShowLevelFail() {
 void GameManagerCustom::OfferRevive() {
     const auto& checkPoint = LevelManager::Instance().currentCheckPoint;
     auto& revive = DialogRevivePlayer::Instance();
+    if (heldWin && checkPoint) return revive.RevivePlayer();
+    offered = true;
     if (!checkPoint || revive.numberDead >= DialogRevivePlayer::revivesPerLevel) {
         DialogFail::Instance().ShowDialog();
     } else if (checkPoint->Get<CheckPointPlus>().isNormal) {
@@ -182,6 +200,16 @@ void GameManagerCustom::OfferRevive() {
     } else {
         revive.RevivePlayer();
     }
+}
+
+// Whatever the death offered is taken back, and the hero comes back for nothing.
+void GameManagerCustom::ReviveForTheWin() {
+    if (!LevelManager::Instance().currentCheckPoint) return;
+    for (const Component* dialog : std::initializer_list<const Component*>{
+             DialogRevivePlayer::Existing(), DialogFail::Existing(), ButtonCompletelevel::Existing()}) {
+        if (dialog && dialog->Get<DialogManager>().IsOpen()) ExitDialogOf(*dialog);
+    }
+    DialogRevivePlayer::Instance().RevivePlayer();
 }
 
 void GameManagerCustom::ReviveInArena() {
@@ -193,8 +221,9 @@ void GameManagerCustom::ReviveInArena() {
     } else {
         DelayRetrive();
     }
+    // The coins of the race stay on the counter: they are paid with its result.
     if (Swords < startingSwords) {
-        InitItem();
+        Swords = startingSwords;
         Hud().RefreshSwordsItem();
     }
 }
@@ -202,6 +231,7 @@ void GameManagerCustom::ReviveInArena() {
 void GameManagerCustom::DelayRetrive() { DialogRevivePlayer::Instance().RevivePlayer(); }
 
 void GameManagerCustom::FinishRevive() {
+    offered = false;
     if (!IsArenaMatch()) ExitDialogOf(DialogRevivePlayer::Instance());
     CameraController::Instance().SetEnabled(true);
 
@@ -223,9 +253,17 @@ Routine GameManagerCustom::SpawnPlayers() {
     level.currentCheckPoint->SpawnPlayer(hero);
     level.currentCheckPoint->Get<CheckPointPlus>().EnableEffectRevive();
     DialogRevivePlayer::isRetrive = false;
+    if (std::exchange(heldWin, false)) TakeLevelEnd();
+}
+
+bool GameManagerCustom::IsWinOnItsWay() const {
+    if (won || IsArenaMatch()) return false;
+    return VictoryPoint::isWin || heldWin || std::ranges::any_of(FindAll<Boss>(), &Boss::IsEndingLevel);
 }
 
 void GameManagerCustom::Pause(PauseKind kind) {
+    // Its menu would lead out of the level before the win.
+    if (!paused && kind == PauseKind::WithMenu && IsWinOnItsWay()) return;
     GameManager::Pause(kind);
     if (paused && kind == PauseKind::WithMenu && PauseMenu()) ShowDialogOf(*PauseMenu());
 }

@@ -37,6 +37,11 @@ private:
 
     void UpdateCheckpointButton() const;
 
+    // A level end that comes while the hero is down is his all the same: it waits until he stands again.
+    void TakeLevelEnd();
+    bool IsHeroDown() const;
+    // The goal has been reached or the boss beaten, and the level end will come in a moment.
+    bool IsWinOnItsWay() const;
     void Win();
     bool IsBossBeaten() const;
     void CheckLevelWin();
@@ -46,9 +51,14 @@ private:
     void Lose();
     Routine DelayShowLevelFail();
     void OfferRevive();
+    void ReviveForTheWin();
     void ReviveInArena();
     void FinishRevive();
     Routine SpawnPlayers();
 
     bool won = false;
+    // A level end waits for the hero.
+    bool heldWin = false;
+    // The revive or the fail dialog has been shown for this death.
+    bool offered = false;
 };

@@ -9,6 +9,7 @@
 #include "kit/effect.h"
 #include "kit/level/level_manager.h"
 #include "level/hero/character_dead.h"
+#include "level/scenery/trimmings.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Routine VictoryPoint::Swallow(Ref<Character> hero) {
     hero->movement = Character::Movement::Idle;
     // No jump may carry it out again, only to drop dead in the air.
     hero->Freeze();
-    ShowEffect(effect, hero->Position());
+    ParticleManager::Instance().SpawnParticles(ParticlesType::parWater, hero->Object());
 
     co_await Wait(fallTime);
     Get<BoxCollider>().SetEnabled(true);

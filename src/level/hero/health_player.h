@@ -10,4 +10,5 @@ public:
 private:
     void OnHealthLost() override;
     void OnDepleted() override;
+    void ShowDeath() override;
 };

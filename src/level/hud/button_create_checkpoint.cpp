@@ -85,6 +85,11 @@ void ButtonCreateCheckpoint::UpdateBar() {
 }
 
 void ButtonCreateCheckpoint::Plant() {
+    const Vec2 place =
+        LevelManager::Instance().Player().Position() + PlantingOffset(UtilsLocal::Cn->MyItem.HeroSelect);
+    // In mid-air over a pit it would revive the hero into it, so it costs nothing and is not planted.
+    if (!CheckPointPlus::Footing(place)) return Audio::Play("Denied");
+
     const int gold = GUIManagerCustom::Instance().Gold();
     isChecked = true;
     if (std::exchange(TutorialCheckpoint::isLevelTuts, false)) {
@@ -97,8 +102,7 @@ void ButtonCreateCheckpoint::Plant() {
         HandleGoldCheckPoint(gold);
     }
     progressBarCheckpoint->SetActive(false);
-    Spawn(checkPoint,
-          LevelManager::Instance().Player().Position() + PlantingOffset(UtilsLocal::Cn->MyItem.HeroSelect));
+    Spawn(checkPoint, place);
     MissionController::UpdateMissionGold();
 }
 

@@ -1,5 +1,4 @@
 #include "engine/scene/schema.h"
-#include "level/hud/button_bat_tu.h"
 #include "level/hud/button_create_checkpoint.h"
 #include "level/hud/button_definition.h"
 #include "level/hud/button_shot_knife.h"
@@ -13,7 +12,7 @@
 #include "level/hud/talk_button.h"
 #include "level/hud/time_splash.h"
 
-const Components<BulletUIIngame, ButtonBatTu, ButtonCreateCheckpoint, ButtonDefinition, ButtonShotKnife,
-                 ControlManagers, GUIManagerCustom, HeroHealthBar, ManagerIngame, PlayerHeadIngame,
-                 ProgressbarMiniMap, StarsManager, TalkButton, TimeSplash>
+const Components<BulletUIIngame, ButtonCreateCheckpoint, ButtonDefinition, ButtonShotKnife, ControlManagers,
+                 GUIManagerCustom, HeroHealthBar, ManagerIngame, PlayerHeadIngame, ProgressbarMiniMap,
+                 StarsManager, TalkButton, TimeSplash>
     hud;

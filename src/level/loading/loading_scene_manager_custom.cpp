@@ -3,6 +3,6 @@
 #include "engine/ui/label.h"
 
 Routine LoadingSceneManagerCustom::LoadAsynchronously() {
-    if (LoadingText) LoadingText->SetText(loadingTextValue);
+    LoadingSetup();
     return LoadingSceneManager::LoadAsynchronously();
 }

@@ -7,8 +7,6 @@
 #include "engine/random.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
-#include "kit/effect.h"
-#include "kit/layers.h"
 #include "kit/level/level_manager.h"
 #include "level/flow/game_events.h"
 #include "level/pickups/power_ups.h"
@@ -56,30 +54,6 @@ void SwordItem::OnStart() {
 void SwordItem::OnFrame() { FollowMagnet(Object(), Speed); }
 
 void SwordItem::Pick(Character&) { Raise(GameItemsEvent{ItemsType::Sword, swordstoAdd}); }
-
-void CoinManagers::Describe(Schema<CoinManagers>& schema) {
-    schema.Field("effectCoins", &CoinManagers::effectCoins);
-}
-
-void CoinManagers::OnStart() {
-    Object().tag = "Item";
-    Object().layer = Layers::items;
-}
-
-void CoinManagers::OnTriggerEnter(Collider& other) {
-    if (!Character::PlayerOf(other)) return;
-    ShowEffect(effectCoins, Position());
-    Object().Destroy();
-}
-
-void CoinCollectByMonster::Describe(Schema<CoinCollectByMonster>& schema) {
-    schema.Extends<Health>().Required("coins", &CoinCollectByMonster::coins);
-}
-
-void CoinCollectByMonster::Kill() {
-    Health::Kill();
-    Spawn(coins, Position());
-}
 
 void DespawnObject::Describe(Schema<DespawnObject>& schema) {
     schema.Field("timeDespawn", &DespawnObject::timeDespawn);

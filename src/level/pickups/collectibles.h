@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kit/health/health.h"
 #include "kit/items/pickable_item.h"
 
 class Coin : public PickableItem {
@@ -41,29 +40,6 @@ private:
 
     int swordstoAdd = 1;
     float Speed = 10;
-};
-
-// The look of a coin: it goes in a sparkle when the hero touches it.
-class CoinManagers : public Component {
-public:
-    static void Describe(Schema<CoinManagers>& schema);
-
-    void OnStart() override;
-    void OnTriggerEnter(Collider& other) override;
-
-private:
-    Template effectCoins;
-};
-
-// A plain health that leaves coins behind.
-class CoinCollectByMonster : public Health {
-public:
-    static void Describe(Schema<CoinCollectByMonster>& schema);
-
-    void Kill() override;
-
-private:
-    Template coins;
 };
 
 // Gives its object back to the pool after a while.

@@ -2,6 +2,5 @@
 #include "level/pickups/collectibles.h"
 #include "level/pickups/power_ups.h"
 
-const Components<Coin, StarItem, SwordItem, CoinManagers, CoinCollectByMonster, DespawnObject, RandomBullet>
-    collectibles;
+const Components<Coin, StarItem, SwordItem, DespawnObject, RandomBullet> collectibles;
 const Components<MargnetItem, MargnetTrigger, ItemPlayerFly, ShieldItem, TimeModifier> powerUps;

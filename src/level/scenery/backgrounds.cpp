@@ -1,13 +1,9 @@
 #include "level/scenery/backgrounds.h"
 
 #include "engine/device/device.h"
-#include "engine/random.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
-#include "level/hud/gui_manager_custom.h"
-#include "level/loading/load_bg_music_by_season.h"
 #include "level/scenery/scenery_choice.h"
 
 namespace {
@@ -23,36 +19,7 @@ float BackgroundSpacing() {
     return IsFullHd() ? 28.56f : 34.4f;
 }
 
-void ShowEntry(SpriteRenderer& renderer, const std::vector<Sprite>& sprites, std::optional<int> entry) {
-    if (entry && *entry >= 0 && *entry < std::ssize(sprites)) renderer.sprite = sprites[*entry];
-}
-
 }  // namespace
-
-void ResolutionScale::Describe(Schema<ResolutionScale>& schema) {
-    schema.Field("resolutionSmall", &ResolutionScale::resolutionSmall)
-        .Field("resolutionLarge", &ResolutionScale::resolutionLarge)
-        .Field("listSprite", &ResolutionScale::listSprite)
-        .Needs<SpriteRenderer>();
-}
-
-void ResolutionScale::OnStart() {
-    if (listSprite.empty()) return;
-    const auto scene = SceneryChoice::OfCurrentScene();
-    std::optional<int> season;
-    if (const auto* hud = GUIManagerCustom::Existing(); hud && hud->BossLevels().size() >= listSprite.size())
-        season = LoadBgMusicBySeason::GetSeason(scene.Level());
-    ShowEntry(Get<SpriteRenderer>(), listSprite, scene.Backdrop(season, Scenes::Name()));
-    if (Device::IsPhone()) Object().SetScale(IsFullHd() ? resolutionSmall : resolutionLarge);
-}
-
-void ManagerTerrain::Describe(Schema<ManagerTerrain>& schema) {
-    schema.Field("listSpriteTop", &ManagerTerrain::listSpriteTop).Needs<SpriteRenderer>();
-}
-
-void ManagerTerrain::OnStart() {
-    ShowEntry(Get<SpriteRenderer>(), listSpriteTop, SceneryChoice::OfCurrentScene().TerrainTop());
-}
 
 void SpawnBackground::Describe(Schema<SpawnBackground>& schema) {
     schema.Field("numberBackgrounds", &SpawnBackground::numberBackgrounds)
@@ -77,12 +44,4 @@ void SpawnBackground::OnStart() {
         copy.SetPosition(background->Position() + Vec2(number * BackgroundSpacing(), 0));
         copy.depth = background->depth;
     }
-}
-
-void BackgroundManager::Describe(Schema<BackgroundManager>& schema) {
-    schema.Field("backgrounds", &BackgroundManager::backgrounds).Needs<SpriteRenderer>();
-}
-
-void BackgroundManager::OnStart() {
-    ShowEntry(Get<SpriteRenderer>(), backgrounds, Random::Range(0, int(backgrounds.size())));
 }

@@ -6,6 +6,5 @@
 #include "level/scenery/trimmings.h"
 
 const Components<Scenery, Backdrop, FootShade, Motes, Patchwork, FalseGround, TerrainStrip> scenery;
-const Components<ResolutionScale, ManagerTerrain, SpawnBackground, BackgroundManager> backgrounds;
-const Components<DisableSpriteRenderer, PositionPlatform, CameraMove, DistanceManager, ParticleManager>
-    trimmings;
+const Components<SpawnBackground> backgrounds;
+const Components<CameraMove, DistanceManager, ParticleManager> trimmings;

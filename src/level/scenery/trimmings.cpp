@@ -2,22 +2,16 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/schema.h"
 
 namespace {
 
-constexpr float platformDepth = 5;
 // Units for each pixel, whose y runs downwards.
 constexpr Vec2 pointerPull{0.01f, -0.01f};
 constexpr auto distanceCheck = 1s;
 
 }  // namespace
-
-void DisableSpriteRenderer::OnStart() { Get<SpriteRenderer>().SetEnabled(false); }
-
-void PositionPlatform::OnStart() { Object().depth = platformDepth; }
 
 void CameraMove::OnStart() { startPos = Position(); }
 
@@ -31,8 +25,9 @@ void DistanceManager::Describe(Schema<DistanceManager>& schema) {
 }
 
 void DistanceManager::OnStart() {
-    if (const auto heroes = FindTagged("Player"); !heroes.empty()) player = heroes.front();
     Every(distanceCheck, distanceCheck, [this] {
+        // The hero may come into the level after this.
+        if (const auto heroes = FindTagged("Player"); !player && !heroes.empty()) player = heroes.front();
         if (player && particles) particles->SetActive(GetDistanceToPlayer() < Distance);
     });
 }

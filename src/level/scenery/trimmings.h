@@ -5,17 +5,6 @@
 
 // Small behaviours for the things that stand about in a scene.
 
-class DisableSpriteRenderer : public Component {
-public:
-    void OnStart() override;
-};
-
-// Sets a platform back, behind whoever stands on it.
-class PositionPlatform : public Component {
-public:
-    void OnStart() override;
-};
-
 // Drifts a little towards the pointer.
 class CameraMove : public Component {
 public:

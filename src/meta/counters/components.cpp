@@ -3,6 +3,5 @@
 #include "meta/counters/gold_received_popup.h"
 
 namespace {
-const Components<ButtonCoinsPVP, ButtonGem, ButtonGold, ButtonMaterials, ButtonStars, GoldReceivedPopup>
-    counters;
+const Components<ButtonCoinsPVP, ButtonGold, ButtonMaterials, ButtonStars, GoldReceivedPopup> counters;
 }

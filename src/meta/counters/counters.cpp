@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
+#include "meta/map/world_map_manager.h"
 
 namespace {
 
@@ -41,17 +42,15 @@ void ButtonCoinsPVP::Describe(Schema<ButtonCoinsPVP>& schema) {
 
 void ButtonCoinsPVP::UpdateAll() { RefreshAndPopAll<ButtonCoinsPVP>(); }
 
-ButtonGem::ButtonGem() : Singleton(UtilsLocal::SUM_GEMS) {}
-
-void ButtonGem::Describe(Schema<ButtonGem>& schema) { schema.Required("textGold", &ButtonGem::label); }
-
 void ButtonStars::Describe(Schema<ButtonStars>& schema) {
     schema.Field("textStars", &ButtonStars::textStars).Shown("numberStar", &ButtonStars::numberStar);
 }
 
 void ButtonStars::LoadStars() {
     numberStar = 0;
-    for (int level = 1; level < Settings::GetInt(UtilsLocal::LEVELLAST); ++level)
+    // Whatever the save says, there are no stars beyond the last level.
+    const int reached = std::min(Settings::GetInt(UtilsLocal::LEVELLAST), WorldMapManager::lastLevel + 1);
+    for (int level = 1; level < reached; ++level)
         numberStar += Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
     if (textStars) textStars->SetText(numberStar);
 }

@@ -33,14 +33,6 @@ public:
     static void UpdateAll();
 };
 
-class ButtonGem : public Singleton<ButtonGem, StoredCounter> {
-public:
-    ButtonGem();
-    static void Describe(Schema<ButtonGem>& schema);
-
-    void UpdateGems() { Refresh(); }
-};
-
 // The stars of all the story levels that are behind the player.
 class ButtonStars : public Singleton<ButtonStars> {
 public:

@@ -6,6 +6,6 @@
 #include "meta/effects/selected_hero.h"
 
 namespace {
-const Components<ButtonTween, GoldEffect, IdleMotion, MovingPhoto, SelectedHero, TweenCustom> effects;
-const Components<DataManagerUser, DebugMode, Test, TestDemo> developerTools;
+const Components<ButtonTween, IdleMotion, MovingPhoto, SelectedHero, TweenCustom> effects;
+const Components<DebugMode, Test, TestDemo> developerTools;
 }  // namespace

@@ -3,9 +3,6 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "online/game_services.h"
-#include "online/services.h"
-#include "services/platform/leaderboard_manager_custom.h"
 
 namespace {
 
@@ -16,15 +13,6 @@ constexpr auto throwTime = 0.5s;
 }  // namespace
 
 void DebugMode::Describe(Schema<DebugMode>& schema) { schema.Field("isDebug", &DebugMode::isDebug); }
-
-void DataManagerUser::Describe(Schema<DataManagerUser>& schema) {
-    schema.Handler("ButtonBackupData", &DataManagerUser::ButtonBackupData);
-}
-
-void DataManagerUser::ButtonBackupData() {
-    if (!online::Services::Current().gameServices.IsSignedIn())
-        LeaderboardManagerCustom::Instance().LoginGoogle();
-}
 
 void Test::Describe(Schema<Test>& schema) {
     schema.Field("StartDialog", &Test::StartDialog)

@@ -19,14 +19,6 @@ public:
     static bool IsOn() { return Existing() && Existing()->isDebug; }
 };
 
-class DataManagerUser : public Component {
-public:
-    static void Describe(Schema<DataManagerUser>& schema);
-
-    // Signs in to the game services, if the player has not yet.
-    static void ButtonBackupData();
-};
-
 // Fills a bar, slides a dialog in and reports mission progress.
 class Test : public Component {
 public:

@@ -7,7 +7,6 @@ namespace {
 
 constexpr auto entranceTime = 0.5s;
 constexpr auto travelTime = 1s;
-constexpr float coinSpeed = 20;
 
 }  // namespace
 
@@ -38,11 +37,3 @@ void MovingPhoto::Describe(Schema<MovingPhoto>& schema) {
 }
 
 void MovingPhoto::OnStart() { Animate(entranceTime).MoveTo(target).Delayed(delayTime).Eased(Ease::Out); }
-
-void GoldEffect::Describe(Schema<GoldEffect>& schema) {
-    schema.Required("coins", &GoldEffect::coins).Required("pos", &GoldEffect::pos);
-}
-
-void GoldEffect::OnFrame() {
-    coins->SetPosition(MoveTowards(coins->Position(), pos->Position(), coinSpeed * Time::Delta()));
-}

@@ -34,14 +34,3 @@ private:
     Vec2 target{};
     Seconds delayTime{};
 };
-
-// Flies a heap of coins to a counter.
-class GoldEffect : public Component {
-public:
-    static void Describe(Schema<GoldEffect>& schema);
-
-    void OnFrame() override;
-
-private:
-    Ref<SceneObject> coins, pos;
-};

@@ -2,13 +2,11 @@
 #include "meta/heroes/button_hero_notif.h"
 #include "meta/heroes/dialog_update_more_hero.h"
 #include "meta/heroes/dialog_updatet_hero.h"
-#include "meta/heroes/effect_update_value.h"
 #include "meta/heroes/hero_tiles.h"
 
 namespace {
 
-const Components<ButtonHeroNotif, DialogUpdateMoreHero, DialogUpdatetHero, EffectUpdateValue,
-                 ItemSelectHeroUpdate, LoadHeroUi>
+const Components<ButtonHeroNotif, DialogUpdateMoreHero, DialogUpdatetHero, ItemSelectHeroUpdate, LoadHeroUi>
     heroes;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/scenes/play_mode.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/map/map_progress.h"
 #include "meta/counters/counters.h"
@@ -23,6 +24,9 @@ constexpr auto autoShowDelay = 1s;
 constexpr auto startDelay = 0.3s;
 constexpr int starsPerGate = 50;
 
+// No level has been started from the dialog yet, and level 1 is the only one that can be.
+bool IsFirstStart() { return Settings::GetInt(UtilsLocal::LEVELSELECT) == 0; }
+
 }  // namespace
 
 void DialogQuest::Describe(Schema<DialogQuest>& schema) {
@@ -32,12 +36,15 @@ void DialogQuest::Describe(Schema<DialogQuest>& schema) {
         .Required("gatePlaque", &DialogQuest::gatePlaque)
         .Required("iconDifficult", &DialogQuest::iconDifficult)
         .Required("buttonStart", &DialogQuest::buttonStart)
+        .Field("buttonStory", &DialogQuest::buttonStory)
         .Field("listLevelSpecial", &DialogQuest::listLevelSpecial)
         .Required("soundFX", &DialogQuest::soundFX)
+        .Required("preview", &DialogQuest::preview)
         .Field("pictures", &DialogQuest::pictures)
         .Field("stars", &DialogQuest::stars)
         .Handler("ShowQuest", &DialogQuest::ShowQuest)
-        .Handler("ButtonStart", &DialogQuest::ButtonStart);
+        .Handler("ButtonStart", &DialogQuest::ButtonStart)
+        .Handler("ButtonStory", &DialogQuest::ButtonStory);
 }
 
 void DialogQuest::OnCreate() {
@@ -58,6 +65,8 @@ void DialogQuest::ShowQuest(int number) {
     Audio::Play(soundFX);
     // The dialog may be open on another level, and its button must go on meaning that one.
     if (number > WorldMapManager::lastLevel) return Toast::ShowText("Coming Soon !");
+    // A damaged save may name a level before the first.
+    if (number < 1) return;
 
     level = number;
     levelText->SetText(fmt::format("Level {}", level));
@@ -79,21 +88,31 @@ void DialogQuest::UnlockLevelByStar() {
     levelSpecialText->SetText(fmt::format("Earn {}", requirement));
     gatePlaque->SetActive(requirement > 0);
     buttonStart->SetActive(requirement == 0);
+    // The first start tells the story anyway.
+    if (buttonStory) buttonStory->SetActive(level == 1 && !IsFirstStart());
 }
 
 void DialogQuest::ShowRecord() {
+    preview->sprite = Sprite::Find(fmt::format("Preview.Level{}", level));
+    preview->Object().SetActive(bool(preview->sprite));
     const auto area = std::ranges::count_if(listLevelSpecial, [](int gate) { return gate <= level; });
-    for (int index = 0; const auto& picture : pictures) picture->SetActive(index++ == area);
+    for (int index = 0; const auto& picture : pictures)
+        picture->SetActive(!preview->sprite && index++ == area);
     const int earned = Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
     for (int index = 0; const auto& star : stars) star->SetActive(index++ < earned);
 }
 
 void DialogQuest::ButtonStart() { After(startDelay, &DialogQuest::DelayLoadScene); }
 
+void DialogQuest::ButtonStory() {
+    isStoryAsked = true;
+    ButtonStart();
+}
+
 void DialogQuest::DelayLoadScene() {
     currentPlayMode = PlayMode::PlayNormal;
     ManagerClickDialog::Instance().countClick = 0;
-    if (level == 1) isLoadLevel1 = true;
+    if (level == 1 && (IsFirstStart() || std::exchange(isStoryAsked, false))) isLoadLevel1 = true;
     LoadingSceneManager::LoadScene(fmt::format("Level {}", level));
     MapProgress::CurrentLevel() = Numbered(WorldMapManager::levelGroup, level);
     Settings::SetInt(UtilsLocal::LEVELSELECT, level);

@@ -1,5 +1,7 @@
 #include "meta/map/intro_dialog.h"
 
+#include <utility>
+
 #include "core/analytics/analytics_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -21,7 +23,8 @@ void IntroDialog::Describe(Schema<IntroDialog>& schema) {
 }
 
 void IntroDialog::OnStart() {
-    Object().Children().at(0)->SetActive(DialogQuest::isLoadLevel1);
+    // Told once for each time that it was asked for: a retry or a replay of the level goes straight on.
+    Object().Children().at(0)->SetActive(std::exchange(DialogQuest::isLoadLevel1, false));
     AnalyticsManager::EventTutorialBegin();
     After(firstPageTime, [this] { ButtonNext->SetActive(true); });
     Run(ShowFirstPage());

@@ -6,6 +6,6 @@
 
 namespace {
 const Components<ButtonEvent, ButtonEventAnalytics, ButtonManager, ButtonPlayMenu, ButtonSoundMouseDown,
-                 DialogExitGame, GUIMenu, QuitGame>
+                 DialogExitGame, QuitGame>
     navigation;
 }

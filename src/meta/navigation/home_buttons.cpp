@@ -25,10 +25,6 @@ void ButtonPlayMenu::LoadScene() {
     After(playDelay, [] { LoadingSceneManager::LoadScene("WorldMap"); });
 }
 
-void GUIMenu::Describe(Schema<GUIMenu>& schema) { schema.Handler("PlayButton", &GUIMenu::PlayButton); }
-
-void GUIMenu::PlayButton() { Scenes::Load("World"); }
-
 void ButtonManager::Describe(Schema<ButtonManager>& schema) {
     schema.Field("textVersion", &ButtonManager::textVersion)
         .Handler("ButtonRate", &RemoteSettings::OpenStorePage)

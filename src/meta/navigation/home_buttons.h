@@ -15,14 +15,6 @@ public:
     void LoadScene();
 };
 
-// A play button that does without the loading screen.
-class GUIMenu : public Component {
-public:
-    static void Describe(Schema<GUIMenu>& schema);
-
-    static void PlayButton();
-};
-
 // The home screen's version label and its links.
 class ButtonManager : public Component {
 public:

@@ -3,5 +3,5 @@
 #include "meta/settings/sound_switches.h"
 
 namespace {
-const Components<ButtonMessages, ButtonSetting, DialogMessages, DialogSetting, ToggleSoundManager> settings;
+const Components<ButtonMessages, ButtonSetting, DialogMessages, DialogSetting> settings;
 }

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr auto slideTime = 0.3s;
-constexpr float firstItemDrop = 50;
-constexpr float itemSpacing = 70;
 
 bool IsSwitchedOn(std::string_view key) { return Settings::GetInt(key) != 1; }
 
@@ -66,18 +64,4 @@ void ButtonSetting::ButtonToggle(bool open) {
     };
     roll(soundToggle, open ? soundPosFrom : soundPosTo);
     roll(musicToggle, open ? musicPosFrom : musicPosTo);
-}
-
-void ToggleSoundManager::Describe(Schema<ToggleSoundManager>& schema) {
-    schema.Required("bgShadown", &ToggleSoundManager::bgShadown)
-        .Field("listItems", &ToggleSoundManager::listItems)
-        .Handler("ButtonToggle", &ToggleSoundManager::ButtonToggle);
-}
-
-void ToggleSoundManager::ButtonToggle(bool folded) {
-    bgShadown->SetActive(!folded);
-    for (int index = 0; const auto& item : listItems) {
-        item->SetActive(!folded);
-        Animate(*item, slideTime).MoveYTo(folded ? 0 : -firstItemDrop - itemSpacing * index++);
-    }
 }

@@ -35,15 +35,3 @@ private:
     // Their heights when out, and when put away.
     float soundPosFrom = 0, soundPosTo = 0, musicPosFrom = 0, musicPosTo = 0;
 };
-
-// A toggle whose items slide down into a column when it goes off.
-class ToggleSoundManager : public Singleton<ToggleSoundManager> {
-public:
-    static void Describe(Schema<ToggleSoundManager>& schema);
-
-    void ButtonToggle(bool folded);
-
-private:
-    Ref<SceneObject> bgShadown;
-    std::vector<Ref<SceneObject>> listItems;
-};

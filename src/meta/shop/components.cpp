@@ -10,8 +10,6 @@ namespace {
 
 const Components<DialogShop, DialogShopCharacter, DialogShopGoldGem, ShopItemCharacter, ItemWatchAdGoldGem>
     shop;
-const Components<DialogDetailCharacter, DialogEquippedCharacter, DialogHandleBuyCharacter,
-                 ShowPlayerAnimation>
-    heroes;
+const Components<DialogDetailCharacter, DialogHandleBuyCharacter, ShowPlayerAnimation> heroes;
 
 }  // namespace

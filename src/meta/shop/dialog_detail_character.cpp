@@ -63,7 +63,7 @@ void DialogDetailCharacter::ButtonBuy() {
 }
 
 void DialogDetailCharacter::ButtonEquippedCharacter() {
-    DelegateManager::EquippedCharacterSuccessed(offer.id);
+    DelegateManager::Instance().EquippedCharacterSuccessed(offer.id);
     AnalyticsManager::EventShopCharacter("player_equipped", Numbered("player", offer.id), offer.id);
     ExitDialogOf(*this);
 }
@@ -72,19 +72,4 @@ void DialogDetailCharacter::CallShopGold() {
     ExitDialogOf(*this);
     if (popupMissGold && popupMissGold->IsOpen()) popupMissGold->ExitDialog();
     DialogShop::Instance().SwitchGoldGemData();
-}
-
-void DialogEquippedCharacter::Describe(Schema<DialogEquippedCharacter>& schema) {
-    schema.Handler("ButtonEquippedCharacter", &DialogEquippedCharacter::ButtonEquippedCharacter)
-        .Needs<DialogManager>();
-}
-
-void DialogEquippedCharacter::GetContent(const HeroOffer& shown) {
-    heroId = shown.id;
-    ShowDialogOf(*this);
-}
-
-void DialogEquippedCharacter::ButtonEquippedCharacter() {
-    DelegateManager::EquippedCharacterSuccessed(heroId);
-    ExitDialogOf(*this);
 }

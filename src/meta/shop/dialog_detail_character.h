@@ -30,16 +30,3 @@ private:
     Ref<DialogManager> popupMissGold;
     HeroOffer offer;
 };
-
-// Asks before a hero is marked as equipped.
-class DialogEquippedCharacter : public Singleton<DialogEquippedCharacter> {
-public:
-    static void Describe(Schema<DialogEquippedCharacter>& schema);
-
-    // Opens it.
-    void GetContent(const HeroOffer& shown);
-    void ButtonEquippedCharacter();
-
-private:
-    int heroId = 0;
-};

@@ -60,7 +60,7 @@ void DialogHandleBuyCharacter::HideReveal() {
 
 void DialogHandleBuyCharacter::ButtonBuy() {
     if (std::exchange(awaitsClaim, true)) return;
-    DelegateManager::BuyCharacterSuccessed(offer.id);
+    DelegateManager::Instance().BuyCharacterSuccessed(offer.id);
     Audio::Play(soundPlayerOpen);
     buttonBuy->SetActive(false);
     shadown->SetActive(true);
@@ -75,7 +75,7 @@ void DialogHandleBuyCharacter::ButtonClaim() {
     awaitsClaim = false;
     Settings::SetInt(COIN_ARENA, Settings::GetInt(COIN_ARENA) - offer.price);
     ButtonCoinsPVP::UpdateAll();
-    DelegateManager::EquippedCharacterSuccessed(offer.id);
+    DelegateManager::Instance().EquippedCharacterSuccessed(offer.id);
     UtilsLocal::Cn->UnlockNewHero(offer.id);
 
     ExitDialogOf(*this);

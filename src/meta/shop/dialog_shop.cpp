@@ -1,8 +1,8 @@
 #include "meta/shop/dialog_shop.h"
 
 #include "core/data/constants.h"
-#include "core/dialogs/click_dup_dialog_fix.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
 #include "meta/counters/counters.h"
@@ -28,7 +28,6 @@ void DialogShop::Describe(Schema<DialogShop>& schema) {
         .Handler("SetScrollViewGoldGem", &DialogShop::SetScrollViewGoldGem)
         .Handler("UpdateCoin", &DialogShop::UpdateCoin)
         .Handler("ShowEffect", &DialogShop::ShowEffect)
-        .Handler("ButtonX", &DialogShop::ButtonX)
         .Handler("SetOffToast", &DialogShop::SetOffToast);
 }
 
@@ -57,8 +56,6 @@ void DialogShop::UpdateCoin() {
 }
 
 void DialogShop::ShowEffect() { buttonGold->Pop(goldPopScale); }
-
-void DialogShop::ButtonX() { ClickDupDialogFix::isClick = false; }
 
 void DialogShop::SetOffToast() {
     if (toast) toast->SetActive(false);

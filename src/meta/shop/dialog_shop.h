@@ -20,7 +20,6 @@ public:
 
     void UpdateCoin();
     void ShowEffect();
-    void ButtonX();
     void SetOffToast();
 
     void OnEnable() override { SwitchCharacterData(); }

@@ -20,12 +20,7 @@ void DialogSpin::Describe(Schema<DialogSpin>& schema) {
 
 void DialogSpin::OnCreate() {
     // Who leaves the game at any moment between paying and claiming keeps the prize.
-    Listen<GameQuitting>([this](GameQuitting) {
-        if (SpinController::Instances && SpinController::Instances->IsAboutToSpin())
-            SpinController::HandRunningSpin();
-        MiniGame::Instances->EndRound();
-        TabClaimReward->OnClickClaim();
-    });
+    Listen<GameQuitting>([](GameQuitting) { SpinController::GiveUnclaimedPrize(); });
 }
 
 void DialogSpin::OnFrame() {

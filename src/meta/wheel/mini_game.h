@@ -41,6 +41,8 @@ public:
     // Asks the controller first, if there is one.
     void TryPlayingRound();
     virtual void StartRound() {}
+    // Draws the reward of the next round ahead of it, so that it can be stored with the round's payment.
+    virtual MiniGame_Reward* GetRandomReward() { return nullptr; }
     // Gives the reward of the round under way now.
     virtual void EndRound() {}
 

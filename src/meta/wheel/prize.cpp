@@ -1,5 +1,9 @@
 #include "meta/wheel/prize.h"
 
+#include <fmt/format.h>
+
+#include <sstream>
+
 #include "arena/menu/tickets.h"
 #include "core/data/connect_data.h"
 #include "engine/scene/reading.h"
@@ -53,6 +57,18 @@ void Prize::Pay(int multiplier) const {
     if (type == TypeRward::Ticket && ButtonTicketPVP::Existing())
         ButtonTicketPVP::Instance().UpdateTicketArena();
     if (type == TypeRward::MeteriallHero) ButtonMaterials::UpdateAll();
+}
+
+std::string Prize::ToText() const { return fmt::format("{} {} {}", int(type), count, boosterId); }
+
+std::optional<Prize> Prize::FromText(std::string_view text) {
+    int type = 0;
+    Prize prize;
+    std::istringstream fields{std::string(text)};
+    if (!(fields >> type >> prize.count >> prize.boosterId) || type < 0 || type > int(TypeRward::NumSpin))
+        return std::nullopt;
+    prize.type = TypeRward(type);
+    return prize;
 }
 
 void Read(const Data& data, TypeRward& type) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite.h"
 
@@ -17,6 +19,10 @@ struct Prize {
     std::string Name() const;
     // Adds it to the profile, saves, and has the scene's counters follow.
     void Pay(int multiplier = 1) const;
+
+    // As it is stored until it is given.
+    std::string ToText() const;
+    static std::optional<Prize> FromText(std::string_view text);
 
     TypeRward type = TypeRward::Gold;
     int count = 0;

@@ -107,6 +107,12 @@ void PrizeWheel::StartSpinning(std::optional<int> forced) {
     TryPlayingRound();
 }
 
+MiniGame_Reward* PrizeWheel::GetRandomReward() {
+    if (rewards.empty()) return nullptr;
+    forceReward = PickByWeight(Weights(), Random::Range(0.f, 1.f));
+    return rewards.at(*forceReward).Get();
+}
+
 void PrizeWheel::StartRound() {
     onStartSpinning();
     if (!play.IsRunning()) play = Run(DoPlay(GetRandomElement()));

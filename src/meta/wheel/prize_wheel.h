@@ -15,6 +15,7 @@ public:
 
     // With the index of a segment, that one wins.
     void StartSpinning(std::optional<int> forced = {});
+    MiniGame_Reward* GetRandomReward() override;
     void StartRound() override;
     void EndRound() override;
     // The wheel stops where it is, and gives nothing.

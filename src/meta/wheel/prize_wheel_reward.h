@@ -15,6 +15,7 @@ public:
     // Hands its prize to the claim panel.
     void Show(const SceneObject* caller) override;
     void Hide() override {}
+    const Prize& GetPrize() const { return prize; }
 
     // It begins at that bearing, and shows its prize that far from the hub.
     void ApplyLayout(float bearing, float size, float contentOffset);

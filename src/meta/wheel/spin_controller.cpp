@@ -5,11 +5,13 @@
 #include "core/events/relay.h"
 #include "core/timers/timer_spin.h"
 #include "engine/scene/schema.h"
+#include "engine/storage/settings.h"
 #include "meta/counters/counters.h"
 #include "meta/missions/mission_controller.h"
 #include "meta/wheel/dialog_spin.h"
 #include "meta/wheel/mini_game.h"
 #include "meta/wheel/mini_game_controller.h"
+#include "meta/wheel/prize_wheel_reward.h"
 
 using UtilsLocal::Cn;
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int freeRoundsPerRefill = 2;
 constexpr auto spinDelay = 0.2s;
+constexpr auto unclaimedPrize = "SpinPrizeUnclaimed";
 
 }  // namespace
 
@@ -29,8 +32,7 @@ void SpinController::Describe(Schema<SpinController>& schema) {
         .Handler("HandRunningSpin", &Self::HandRunningSpin)
         .Handler("HandleOpenDialog", &Self::HandleOpenDialog)
         .Handler("HandCloseDialog", &Self::HandCloseDialog)
-        .Handler("OnClickButtonX", &Self::OnClickButtonX)
-        .Handler("ShoDialogMissOut", &Self::ShoDialogMissOut);
+        .Handler("OnClickButtonX", &Self::OnClickButtonX);
 }
 
 void SpinController::OnCreate() {
@@ -38,26 +40,48 @@ void SpinController::OnCreate() {
     Object().MakeLasting();
 }
 
-void SpinController::OnStart() { Relay::OnTimeStart(); }
+void SpinController::OnStart() {
+    GiveUnclaimedPrize();
+    Relay::OnTimeStart();
+}
 
 int SpinController::NumSpinFree() { return std::max(Cn->MyItem.FreeRound, 0); }
 
 bool SpinController::CanAffordSpin() { return Cn->MyItem.Gold >= spinPrice; }
 
 void SpinController::OnClickSpinFree() {
-    if (NumSpinFree() == 0 || IsSpinUnderWay()) return;
+    if (NumSpinFree() == 0 || IsSpinUnderWay() || !DrawPrize()) return;
     --Cn->MyItem.FreeRound;
     Cn->SaveSpin();
     StartPaidSpin();
 }
 
 void SpinController::OnClickSpinGold() {
-    if (!CanAffordSpin() || IsSpinUnderWay()) return;
+    if (!CanAffordSpin() || IsSpinUnderWay() || !DrawPrize()) return;
     Cn->MyItem.Gold -= spinPrice;
     Cn->SaveUser();
     MissionController::UpdateMissionGold();
     ButtonGold::UpdateAll();
     StartPaidSpin();
+}
+
+bool SpinController::DrawPrize() {
+    const MiniGame_Reward* drawn = MiniGame::Instances ? MiniGame::Instances->GetRandomReward() : nullptr;
+    if (!drawn) return false;
+    Settings::SetText(unclaimedPrize, drawn->Get<PrizeWheel_Reward>().GetPrize().ToText());
+    return true;
+}
+
+void SpinController::GiveUnclaimedPrize() {
+    if (const auto prize = Prize::FromText(Settings::GetText(unclaimedPrize))) prize->Pay();
+    ForgetUnclaimedPrize();
+}
+
+void SpinController::ForgetUnclaimedPrize() { Settings::Delete(unclaimedPrize); }
+
+void SpinController::AbandonSpin() {
+    isClickSpin = isPlaying = false;
+    GiveUnclaimedPrize();
 }
 
 void SpinController::StartPaidSpin() {

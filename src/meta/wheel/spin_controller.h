@@ -15,7 +15,6 @@ public:
     static bool CanAffordSpin();
     // From the payment until the prize is shown.
     bool IsSpinUnderWay() const { return isClickSpin || isPlaying; }
-    bool IsAboutToSpin() const { return isClickSpin && !isPlaying; }
 
     void OnClickSpinFree();
     void OnClickSpinGold();
@@ -24,8 +23,13 @@ public:
     static void HandRunningSpin();
     void OnStartSpinning();
     void OnSpinFinish();
-    // The wheel has gone with its scene.
-    void AbandonSpin() { isClickSpin = isPlaying = false; }
+    // The wheel has gone with its scene, and whatever it drew is given.
+    void AbandonSpin();
+
+    // A paid spin's prize is drawn and stored with the payment, and stays stored until it is given: a spin
+    // that is cut short, by a kill of the game or otherwise, still gives it.
+    static void GiveUnclaimedPrize();
+    static void ForgetUnclaimedPrize();
 
     static void GiveFreeRounds();
     // Also readies the wheel's screen for them.
@@ -35,13 +39,13 @@ public:
     static void HandleOpenDialog();
     void HandCloseDialog() { isMissOutOpen = false; }
     void OnClickButtonX();
-    void ShoDialogMissOut() { isMissOutOpen = true; }
     bool isCloseDialog() const { return isPlaying || isMissOutOpen; }
 
     void OnCreate() override;
     void OnStart() override;
 
 private:
+    static bool DrawPrize();
     void StartPaidSpin();
     Routine HandleRunSpin();
 

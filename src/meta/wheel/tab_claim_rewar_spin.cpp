@@ -38,6 +38,7 @@ void TabClaimRewarSpin::HandleClaimReward(int multiplier) {
     const auto prize = std::exchange(unclaimed, std::nullopt);
     if (!prize) return;
     prize->Pay(multiplier);
+    SpinController::ForgetUnclaimedPrize();
     Audio::Play("Purchase");
     if (Get<DialogManager>().IsOpen()) ExitDialogOf(*this);
 }

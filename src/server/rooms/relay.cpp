@@ -20,7 +20,13 @@ constexpr size_t mostRooms = 2 * wire::PacketHost::mostPeers;
 
 }  // namespace
 
-Relay::Relay(wire::PacketHost::Address address, int port) : host(address, port) {}
+Relay::Relay(wire::PacketHost::Address address, int port, RelayLimits limits)
+    : limits(limits), host(address, port), history{.ceiling = static_cast<size_t>(limits.historyMiB) << 20} {
+    Log::Info(
+        "The relay takes {} connections, {} from one address with {} seats, and keeps at most {} MiB of "
+        "events for players who are away",
+        wire::PacketHost::mostPeers, limits.connectionsPerAddress, limits.seatsPerAddress, limits.historyMiB);
+}
 
 Relay::~Relay() {
     for (const auto& [peer, client] : clients) host.Disconnect(peer);
@@ -32,17 +38,34 @@ void Relay::Serve() {
     now = wire::SteadySeconds() - startedAt;
     for (; arrival; arrival = host.Next()) {
         switch (arrival->kind) {
-            case Kind::Connected:
-                Forget(arrival->peer);
-                clients.try_emplace(arrival->peer);
-                break;
+            case Kind::Connected: Welcome(arrival->peer); break;
             case Kind::Packet: Receive(arrival->peer, arrival->packet); break;
             case Kind::Disconnected: Forget(arrival->peer); break;
         }
     }
-    if (now - sweptAt >= sweepPeriod) VacateOverdueSeats();
+    if (now - sweptAt >= sweepPeriod) {
+        VacateOverdueSeats();
+        log.Flush(now);
+    }
     host.Flush();
     std::this_thread::sleep_until(roundEnds);
+}
+
+void Relay::Welcome(Peer peer) {
+    Forget(peer);
+    const Address address = host.AddressOf(peer);
+    if (connectionsFrom[address] >= limits.connectionsPerAddress) {
+        log.Warn("refused a connection: too many from one address",
+                 fmt::format("Connection {} refused: too many from one address", peer), now);
+        return host.Disconnect(peer);
+    }
+    ++connectionsFrom[address];
+    clients.try_emplace(peer).first->second.address = address;
+}
+
+bool Relay::HasRoomForASeat(Peer peer) const {
+    const auto seats = seatsOf.find(clients.at(peer).address);
+    return seats == seatsOf.end() || seats->second < limits.seatsPerAddress;
 }
 
 void Relay::Receive(Peer peer, std::string_view packet) {
@@ -62,6 +85,7 @@ void Relay::Handle(Peer peer, const wire::Ping& ping) {
 void Relay::Handle(Peer peer, const wire::JoinRandom& request) {
     Client& client = clients.at(peer);
     Vacate(client.token);
+    if (!HasRoomForASeat(peer)) return Send(peer, wire::Refused{request.search});
     if (const auto waiting = LongestWaiting()) return Admit(peer, *waiting, request.search);
     client.foundNoRoom = true;
     Send(peer, wire::Refused{request.search});
@@ -70,19 +94,19 @@ void Relay::Handle(Peer peer, const wire::JoinRandom& request) {
 void Relay::Handle(Peer peer, const wire::Create& request) {
     Client& client = clients.at(peer);
     Vacate(client.token);
-    if (!Room::Allows(request.options) || rooms.size() >= mostRooms) {
+    if (!Room::Allows(request.options) || rooms.size() >= mostRooms || !HasRoomForASeat(peer)) {
         return Send(peer, wire::Refused{request.search});
     }
     // Two players who found no room at the same moment would each wait in their own.
     const auto waiting = client.foundNoRoom ? LongestWaiting() : std::nullopt;
-    if (!waiting) rooms.try_emplace(++lastRoom, host, request.options, now);
+    if (!waiting) rooms.try_emplace(++lastRoom, host, request.options, now, history);
     Admit(peer, waiting.value_or(lastRoom), request.search);
 }
 
 void Relay::Handle(Peer peer, const wire::Rejoin& request) {
     Client& client = clients.at(peer);
-    const auto found = roomOfToken.find(request.token);
-    Room* room = found == roomOfToken.end() ? nullptr : &rooms.at(found->second);
+    const auto found = placeOfToken.find(request.token);
+    Room* room = found == placeOfToken.end() ? nullptr : &rooms.at(found->second.room);
     if (client.room || !room || !room->CanResumeAfter(request.lastEvent)) {
         return Send(peer, wire::Refused{request.search});
     }
@@ -102,9 +126,12 @@ void Relay::Handle(Peer peer, const wire::Leave& request) {
 void Relay::Handle(Peer peer, wire::Write& write) {
     Client& client = clients.at(peer);
     if (!client.room || client.room->Take(client.room->SeatOf(peer), std::move(write))) return;
-    // Once for each connection, or the log could be flooded.
+    // Once for each connection, and a few a second at most, or the log could be flooded.
     if (!std::exchange(client.warned, true)) {
-        Log::Warning("Connection {}: dropped a property or call that the game cannot have sent", peer);
+        log.Warn(
+            "dropped a property or call that the game cannot have sent",
+            fmt::format("Connection {}: dropped a property or call that the game cannot have sent", peer),
+            now);
     }
 }
 
@@ -129,13 +156,16 @@ void Relay::Admit(Peer peer, RoomNumber number, uint32_t search) {
     client.foundNoRoom = false;
     client.room = &rooms.at(number);
     client.token = client.room->Admit(peer, search);
-    roomOfToken[client.token] = number;
+    placeOfToken[client.token] = {number, client.address};
+    ++seatsOf[client.address];
 }
 
 void Relay::Vacate(const std::string& token) {
-    const auto entry = roomOfToken.extract(token);
+    const auto entry = placeOfToken.extract(token);
     if (!entry) return;
-    Room& room = rooms.at(entry.mapped());
+    const auto [number, address] = entry.mapped();
+    if (--seatsOf[address] == 0) seatsOf.erase(address);
+    Room& room = rooms.at(number);
     Room::Seat& seat = room.SeatOf(entry.key());
     if (seat.peer) {
         Client& client = clients.at(*seat.peer);
@@ -143,21 +173,23 @@ void Relay::Vacate(const std::string& token) {
         client.room = nullptr;
     }
     room.Remove(seat);
-    if (room.IsEmpty()) rooms.erase(entry.mapped());
+    if (room.IsEmpty()) rooms.erase(number);
 }
 
 void Relay::Expel(Peer peer, std::string_view reason) {
-    Log::Warning("Connection {} closed: {}", peer, reason);
+    log.Warn(fmt::format("closed a connection for {}", reason),
+             fmt::format("Connection {} closed: {}", peer, reason), now);
     host.Disconnect(peer);
     Forget(peer);
 }
 
 void Relay::Forget(Peer peer) {
     const auto entry = clients.extract(peer);
-    if (!entry || !entry.mapped().room) return;
-    Room::Seat& seat = entry.mapped().room->SeatOf(peer);
-    seat.peer.reset();
-    seat.droppedAt = now;
+    if (!entry) return;
+    if (--connectionsFrom[entry.mapped().address] == 0) connectionsFrom.erase(entry.mapped().address);
+    if (!entry.mapped().room) return;
+    Room& room = *entry.mapped().room;
+    room.Drop(room.SeatOf(peer), now);
 }
 
 void Relay::VacateOverdueSeats() {

@@ -4,16 +4,26 @@
 #include <unordered_map>
 
 #include "server/rooms/room.h"
+#include "server/rooms/throttled_log.h"
 #include "wire/allowance.h"
 
 namespace server {
+
+// How much of a relay one address may hold, and all of them together.
+struct RelayLimits {
+    int connectionsPerAddress = 64;
+    // In rooms, with the seats of players who have dropped.
+    int seatsPerAddress = 16;
+    // For the events of players who are away. Past it each room keeps less.
+    int historyMiB = 512;
+};
 
 // Brings players together in rooms and passes on what they write. It needs one thread, and keeps nothing on
 // disk.
 class Relay {
 public:
     // Throws when the port cannot be had.
-    Relay(wire::PacketHost::Address address, int port);
+    Relay(wire::PacketHost::Address address, int port, RelayLimits limits = {});
     // Tells the players, so that they do not wait for a time-out.
     ~Relay();
 
@@ -22,8 +32,10 @@ public:
 
 private:
     using RoomNumber = uint64_t;
+    using Address = wire::PacketHost::Address;
 
     struct Client {
+        Address address = 0;
         wire::Allowance allowance{wire::mostRequestsASecond};
         // Of its seat, and the room in which that is.
         std::string token;
@@ -48,8 +60,12 @@ private:
     void Expel(Peer peer, std::string_view reason);
     void Forget(Peer peer);
     void VacateOverdueSeats();
+    void Welcome(Peer peer);
+    bool HasRoomForASeat(Peer peer) const;
 
+    RelayLimits limits;
     wire::PacketHost host;
+    ThrottledLog log;
     double startedAt = wire::SteadySeconds();
     double now = 0;
     double sweptAt = 0;
@@ -57,7 +73,15 @@ private:
     RoomNumber lastRoom = 0;
     // The oldest first.
     std::map<RoomNumber, Room> rooms;
-    std::unordered_map<std::string, RoomNumber> roomOfToken;
+    HistoryBudget history;
+    // Each seat's room, and the address that took it.
+    struct Place {
+        RoomNumber room;
+        Address address;
+    };
+    std::unordered_map<std::string, Place> placeOfToken;
+    std::unordered_map<Address, int> connectionsFrom;
+    std::unordered_map<Address, int> seatsOf;
 };
 
 }  // namespace server

@@ -16,6 +16,13 @@ constexpr int playersInAMatch = 2;
 constexpr int longestTtlMs = 300'000;
 // More than a busy match says in the longest absence that the game asks for.
 constexpr size_t largestHistory = 512 * 1024;
+// A player waiting alone has said little: a card, and what the room is like.
+constexpr size_t largestLoneHistory = 16 * 1024;
+// What each room may still keep once the relay is at its ceiling. Rooms whose players are all there keep
+// less than this anyway.
+constexpr size_t fairHistory = 32 * 1024;
+// Whoever left a room that nobody else has joined has gone looking elsewhere.
+constexpr int loneRoomTtlMs = 5000;
 
 bool IsPresent(const Room::Seat& seat) { return seat.peer.has_value(); }
 bool IsTtl(int milliseconds) { return milliseconds >= 0 && milliseconds <= longestTtlMs; }
@@ -57,6 +64,13 @@ void Room::Readmit(Seat& seat, Peer peer, const wire::Rejoin& request) {
     host.Send(peer, wire::Encode(wire::Reply(wire::Rejoined{request.search})));
     seat.lastEventRepeated = 0;
     Repeat(seat, request.lastEvent);
+    Announce(seat.player.actor, 0, wire::PlayerReturned{});
+}
+
+void Room::Drop(Seat& seat, double now) {
+    seat.peer.reset();
+    seat.droppedAt = now;
+    Announce(seat.player.actor, 0, wire::PlayerDropped{});
 }
 
 // No event is repeated twice over one connection, however often a device asks.
@@ -73,8 +87,10 @@ void Room::Remove(Seat& seat) {
 
 std::vector<std::string> Room::Overdue(double now) const {
     const auto awayMs = [&](const Seat& seat) { return seat.peer ? -1 : (now - seat.droppedAt) * 1000; };
+    const int emptyRoomTtlMs =
+        WasEverJoined() ? options.emptyRoomTtlMs : std::min(options.emptyRoomTtlMs, loneRoomTtlMs);
     const bool deserted =
-        std::ranges::all_of(seats, [&](const Seat& seat) { return awayMs(seat) >= options.emptyRoomTtlMs; });
+        std::ranges::all_of(seats, [&](const Seat& seat) { return awayMs(seat) >= emptyRoomTtlMs; });
     std::vector<std::string> tokens;
     for (const Seat& seat : seats) {
         if (deserted || awayMs(seat) >= options.playerTtlMs) tokens.push_back(seat.token);
@@ -119,12 +135,15 @@ void Room::Announce(int author, uint32_t write, wire::Change change) {
     const bool light = wire::IsPositionOnly(change);
     history.push_back(wire::Encode(wire::Reply(wire::Event{++lastEvent, author, write, std::move(change)})));
     historyBytes += history.back().size();
+    budget.held += history.back().size();
     for (Seat& seat : seats) {
         // The echo of a position waits to share a datagram with that player's next event, or the next Pong.
         const bool held = light && seat.player.actor == author && seat.lastEventSent + 1 == lastEvent;
         if (!held) SendEvents(seat, light ? Delivery::Light : Delivery::Sure);
     }
-    while (historyBytes > largestHistory) ForgetOldest();
+    size_t most = WasEverJoined() ? largestHistory : largestLoneHistory;
+    if (budget.held > budget.ceiling) most = std::min(most, fairHistory);
+    while (historyBytes > most) ForgetOldest();
 }
 
 void Room::SendEvents(Seat& seat, Delivery delivery) {
@@ -144,8 +163,11 @@ void Room::Acknowledge(Seat& seat, const wire::Ping& ping) {
     while (LastForgotten() < handledByAll) ForgetOldest();
 }
 
+bool Room::WasEverJoined() const { return lastActor >= playersInAMatch; }
+
 void Room::ForgetOldest() {
     historyBytes -= history.front().size();
+    budget.held -= history.front().size();
     history.pop_front();
 }
 

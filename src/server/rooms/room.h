@@ -10,6 +10,12 @@ namespace server {
 
 using Peer = wire::PacketHost::Peer;
 
+// What the rooms of a relay keep of their events, together, and the most that they may.
+struct HistoryBudget {
+    size_t held = 0;
+    size_t ceiling = 0;
+};
+
 // The players of one match, and the one order in which things happen to them.
 class Room {
 public:
@@ -28,8 +34,11 @@ public:
 
     static bool Allows(const wire::RoomOptions& options);
 
-    Room(wire::PacketHost& host, wire::RoomOptions options, double now)
-        : host(host), options(std::move(options)), createdAt(now) {}
+    Room(wire::PacketHost& host, wire::RoomOptions options, double now, HistoryBudget& budget)
+        : host(host), options(std::move(options)), createdAt(now), budget(budget) {}
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    ~Room() { budget.held -= historyBytes; }
 
     // Nobody is sent to wait with a player who has dropped.
     bool Welcomes() const;
@@ -43,6 +52,8 @@ public:
     // False when what the player missed is no longer kept.
     bool CanResumeAfter(uint32_t event) const;
     void Readmit(Seat& seat, Peer peer, const wire::Rejoin& request);
+    // The seat's connection is gone. The other players hear of it, and of the return.
+    void Drop(Seat& seat, double now);
     void Remove(Seat& seat);
     // Sends the events after that one again. The room must be able to resume there.
     void Repeat(Seat& seat, uint32_t after);
@@ -60,10 +71,12 @@ private:
     void SendEvents(Seat& seat, wire::Delivery delivery);
     void ForgetOldest();
     uint32_t LastForgotten() const { return lastEvent - static_cast<uint32_t>(history.size()); }
+    bool WasEverJoined() const;
 
     wire::PacketHost& host;
     wire::RoomOptions options;
     double createdAt;
+    HistoryBudget& budget;
     bool open = true;
     int lastActor = 0;
     // The first is the master client's.

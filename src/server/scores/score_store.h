@@ -21,6 +21,8 @@ public:
 
     virtual std::optional<StoredScore> FindById(const std::string& id) = 0;
     virtual std::optional<StoredScore> FindByUser(const std::string& board, const std::string& user) = 0;
+    // How many scores of the board the device has saved.
+    virtual int CountOf(const std::string& board, const std::string& device) = 0;
     // As the score's present value and its standing in that season. It is on the disk when this returns.
     virtual void Put(const StoredScore& stored, int64_t season) = 0;
 

@@ -18,6 +18,7 @@ constexpr auto schema = R"(
         device TEXT NOT NULL, name TEXT NOT NULL, avatar INTEGER NOT NULL, value INTEGER NOT NULL,
         written INTEGER NOT NULL, UNIQUE (board, user));
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, value DESC, written);
+    CREATE INDEX IF NOT EXISTS scores_by_device ON scores (device, board);
     CREATE TABLE IF NOT EXISTS standings (
         score INTEGER NOT NULL REFERENCES scores, season INTEGER NOT NULL, board TEXT NOT NULL,
         value INTEGER NOT NULL, written INTEGER NOT NULL, PRIMARY KEY (score, season)) WITHOUT ROWID;
@@ -87,6 +88,12 @@ public:
         return Found(Ask(
             "SELECT id, user, value, name, avatar, board, device FROM scores WHERE board = ? AND user = ?",
             board, user));
+    }
+
+    int CountOf(const std::string& board, const std::string& device) override {
+        Query count = Ask("SELECT count(*) FROM scores WHERE device = ? AND board = ?", device, board);
+        count.NextRow();
+        return static_cast<int>(count.Number(0));
     }
 
     void Put(const StoredScore& stored, int64_t season) override {

@@ -45,7 +45,12 @@ void RewardedVideo::HandleClosedVideoGold() {
 
 void RewardedVideo::Pay() {
     switch (TypeVideoCurrent) {
-        case TypeVideo::FreeGold: Run(DelayGetGold()); break;
+        case TypeVideo::FreeGold:
+            // Stored as it is earned, and shown a moment later.
+            UtilsLocal::Cn->MyItem.Gold += freeGold;
+            UtilsLocal::Cn->SaveUser();
+            Run(DelayGetGold());
+            break;
         case TypeVideo::Retrive:
             if (auto* dialog = DialogRevivePlayer::Existing()) dialog->RevivePlayer();
             break;
@@ -56,8 +61,6 @@ void RewardedVideo::Pay() {
 
 Routine RewardedVideo::DelayGetGold() {
     co_await Wait(goldDelay);
-    UtilsLocal::Cn->MyItem.Gold += freeGold;
-    UtilsLocal::Cn->SaveUser();
     ButtonGold::UpdateAll();
     if (auto* popup = GoldReceivedPopup::Existing()) popup->GetFreeVideo();
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr auto dotTime = 0.2s;
 constexpr int mostDots = 3;
 constexpr auto lingerTime = 2s;
-constexpr auto storedVersion = "VersionMainBundleServer";
 constexpr auto completeVersion = "Version";
 
 online::ContentCache& Cache() { return online::Services::Current().content; }

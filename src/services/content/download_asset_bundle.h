@@ -9,6 +9,9 @@ class Label;
 // closes, and the download is repeated the next time.
 class DownloadAssetBundle : public Component {
 public:
+    // Stored once every bundle of that version is in the cache.
+    static constexpr auto storedVersion = "VersionMainBundleServer";
+
     static void Describe(Schema<DownloadAssetBundle>& schema);
     void OnStart() override;
 

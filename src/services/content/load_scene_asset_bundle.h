@@ -1,20 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/singleton.h"
 #include "engine/scene/template.h"
 
-// Places a level from its bundle in place of the packaged one, downloading what the cache lacks.
+// Builds the scene's level: from the downloaded bundles when they hold it whole, else from the shipped files.
 class LoadSceneAssetBundle : public Singleton<LoadSceneAssetBundle> {
 public:
     static void Describe(Schema<LoadSceneAssetBundle>& schema);
     void OnCreate() override;
 
 private:
-    Routine Load();
-    void Place(std::string levelText) const;
+    // The story level of the scene, when a bundle may hold it.
+    std::optional<int> BundleNumber() const;
+    std::optional<std::string> BundledLevelText(int number) const;
 
     bool clearCache = false;
-    int numberLevel = 1;
+    // 0 takes the scene's own story level.
+    int numberLevel = 0;
     // Carries the LevelBuilder.
     Template world;
 };

@@ -7,14 +7,13 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/template.h"
 #include "services/content/monster_file.h"
-#include "services/content/monster_id.h"
 
 namespace {
 constexpr size_t fewestMonsters = 4;
 }
 
 void ManagerLevelJson::Describe(Schema<ManagerLevelJson>& schema) {
-    schema.Field("level", &ManagerLevelJson::level).Handler("CreateFile", &ManagerLevelJson::CreateFile);
+    schema.Field("level", &ManagerLevelJson::level);
 }
 
 void ManagerLevelJson::OnStart() {
@@ -32,20 +31,4 @@ void ManagerLevelJson::LoadGame() try {
         Spawn(fmt::format("Monsters/Monster{}", id), Vec2(x, y)).depth = z;
 } catch (const DataError& error) {
     Log::Warning("{}", error.what());
-}
-
-std::string ManagerLevelJson::LoadData() {
-    ListMonsters file;
-    for (const SceneObject* enemy : FindTagged("Enemies")) {
-        const auto* kind = enemy->Find<MonsterID>();
-        if (kind)
-            file.listmonsters.push_back(
-                {kind->ID, enemy->Position().x, enemy->Position().y, enemy->WorldDepth()});
-    }
-    return file.Json();
-}
-
-void ManagerLevelJson::CreateFile() {
-    const auto file = std::filesystem::path("Assets") / ListMonsters::fileName;
-    if (!ReplaceFile(file, LoadData())) Log::Error("{} cannot be written", file.string());
 }

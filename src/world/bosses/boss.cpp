@@ -87,6 +87,7 @@ void Boss::ComeToRest() const {
 }
 
 void Boss::EndLevelAfter(Seconds delay) {
+    isEndingLevel = true;
     After(delay, [this] {
         Audio::Play(winFX);
         Raise(LevelEvent{LevelEventType::LevelEnd});

@@ -9,7 +9,6 @@
 #include "engine/anim/rig.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
-#include "kit/level/level_event.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "world/bosses/boss.h"
 #include "world/combat/damage_on_touch.h"
@@ -39,7 +38,6 @@ void BossChallenge60::Describe(Schema<BossChallenge60>& schema) {
 }
 
 void BossChallenge60::OnCreate() {
-    Listen(&BossChallenge60::OnLevelEvent);
     if (ChosenLevel() < 1 || ChosenLevel() > std::ssize(looks)) return;
     const Look& look = looks[ChosenLevel() - 1];
     Get<Boss>().title = look.title;
@@ -60,7 +58,7 @@ void BossChallenge60::SetHealthBoss() {
     AnalyticsManager::ReportScreen(Screen_Level_Challenge_Boss);
 }
 
-void BossChallenge60::OnLevelEvent(const LevelEvent& event) {
-    if (event.type == LevelEventType::LevelEnd && Settings::GetInt(UtilsLocal::LevelBossChallenge) < level)
+void BossChallenge60::RecordWin() const {
+    if (Settings::GetInt(UtilsLocal::LevelBossChallenge) < level)
         Settings::SetInt(UtilsLocal::LevelBossChallenge, level);
 }

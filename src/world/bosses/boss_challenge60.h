@@ -3,7 +3,6 @@
 #include "engine/scene/singleton.h"
 
 class Data;
-struct LevelEvent;
 
 // Gives the golem beside it the chosen challenge's looks and strength, and records the win.
 class BossChallenge60 : public Singleton<BossChallenge60> {
@@ -21,9 +20,11 @@ public:
     void OnCreate() override;
     void OnStart() override { SetHealthBoss(); }
 
+    // Moves the record on, when the golem's level has been won and paid for.
+    void RecordWin() const;
+
 private:
     void SetHealthBoss();
-    void OnLevelEvent(const LevelEvent& event);
 
     std::vector<Look> looks;  // by level
 };

@@ -14,7 +14,7 @@ constexpr auto patrolTime = 3s;
 constexpr auto dashTime = 0.65s;
 constexpr float warningScale = 1.5f;
 constexpr auto warningPulse = 1s;
-constexpr auto lyingTime = 5s, reviveTime = 2s, entryTime = 1s;
+constexpr auto lyingTime = 5s, reviveTime = 2s;
 
 }  // namespace
 
@@ -137,12 +137,8 @@ void BossLevel100::Handle2Boss() {
 }
 
 void Boss100End::Describe(Schema<Boss100End>& schema) {
-    schema.Extends<BossLevel100>()
-        .Required("posShot2", &Boss100End::posShot2)
-        .Handler("InitBoss", &Boss100End::InitBoss);
+    schema.Extends<BossLevel100>().Required("posShot2", &Boss100End::posShot2);
 }
-
-void Boss100End::InitBoss() { Animate(entryTime).MoveInWorldTo({Position().x, positionInit.y}); }
 
 void Boss100End::Volley(int shots) {
     BossLevel100::Volley(shots);

@@ -46,8 +46,6 @@ class Boss100End : public BossLevel100 {
 public:
     static void Describe(Schema<Boss100End>& schema);
 
-    void InitBoss();
-
 private:
     void Volley(int shots) override;
     void EndStoryFight() override;

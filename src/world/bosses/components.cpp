@@ -5,7 +5,6 @@
 #include "world/bosses/ai_boss_forest5.h"
 #include "world/bosses/ai_boss_frog.h"
 #include "world/bosses/ai_boss_winter.h"
-#include "world/bosses/boss_base.h"
 #include "world/bosses/boss_challenge60.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/bosses/boss_level100.h"
@@ -19,6 +18,6 @@ namespace {
 const Components<Boss, AIBoss5, AIBossDesert, AIBossForest, AIBossForest5, AIBossFrog, AIBossWinter,
                  BossLevel100, Boss100End, BossLevel140>
     bosses;
-const Components<BossBase, BossChallenge60, BossHealthBar, BossPVP, CameraBoss, FrogJump> company;
+const Components<BossChallenge60, BossHealthBar, BossPVP, CameraBoss, FrogJump> company;
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_levels.h"
 #include "support/game.h"
 
 namespace {
@@ -47,3 +49,23 @@ TEST(Audio, AnUnknownSoundIsAnErrorThatNamesTheKey) {
 }
 
 }  // namespace
+
+TEST(Limiter, GivesTheHeadroomBackAndKeepsTheSumUnderTheCeiling) {
+    constexpr int rate = SoundLevels::sampleRate;
+    const float ceiling = std::pow(10.0f, float(SoundLevels::outputCeiling / 20));
+    const float headroom = std::pow(10.0f, float(-SoundLevels::mixHeadroom / 20));
+    // A quiet tone, then a burst that the mix turned down by its headroom and that still passes full scale.
+    std::vector<float> samples;
+    for (int at = 0; at < rate; ++at) {
+        const float level = at < rate / 2 ? 0.1f : 1.6f;
+        const float sample = level * headroom * std::sin(float(at) * 0.13f);
+        samples.insert(samples.end(), {sample, -sample});
+    }
+    const std::vector<float> mixed = samples;
+    Limiter(rate, 2).Process(samples);
+
+    for (size_t at = 0; at < rate / 2 * 2; ++at) EXPECT_NEAR(samples[at], mixed[at] / headroom, 1e-5);
+    EXPECT_LE(std::ranges::max(samples), ceiling + 1e-6f);
+    EXPECT_GT(std::ranges::max(samples), ceiling * 0.99f);
+    EXPECT_FLOAT_EQ(samples.back(), -samples[samples.size() - 2]) << "both speakers alike";
+}

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "engine/audio/audio_output.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "kit/character/character.h"
 #include "kit/health/health.h"
 #include "kit/level/game_manager.h"
-#include "level/button_player/player_controler.h"
+#include "level/dialogs/dialog_pause.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/flow/check_point_plus.h"
-#include "level/hud/button_bat_tu.h"
 #include "level/hud/button_create_checkpoint.h"
 #include "level/hud/gui_manager_custom.h"
 #include "level/hud/progressbar_mini_map.h"
@@ -57,6 +63,27 @@ TEST(Hud, ShowsTheGoldTheStarsAndTheHealth) {
     health.Damage(health.maximumHealth / 4, nullptr, 0s, 0s);
     game.Frames(1);
     EXPECT_FLOAT_EQ(FindObject("Health/Fill")->Get<Image>().fillAmount, 0.75f);
+}
+
+// They come down from under the small stars, whose places must stay in sight while they light up.
+TEST(Hud, TheStarsLetDownForATakenOneHideNoneOfTheSmallStars) {
+    const auto bounds = [](const SceneObject& object) {
+        return object.WorldTransform().Bounds(object.LocalRect());
+    };
+    auto game = Launch().InRoom();
+    PickUp(game, "Pickups/Star");
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game.Frames(1);
+        for (const Image* hanging : FindObject("Cords")->AllInChildren<Image>()) {
+            const Rect drawn = bounds(hanging->Object());
+            const Clip* clip = hanging->Object().FindInParents<Clip>();
+            const Rect inSight = clip ? bounds(clip->Object()) : drawn;
+            if (!drawn.Overlaps(inSight)) continue;
+            for (const char* small : {"Small1", "Small2", "Small3"})
+                ASSERT_FALSE(drawn.Intersection(inSight).Overlaps(bounds(*FindObject(small))))
+                    << hanging->Object().name << " over " << small << " at frame " << frame;
+        }
+    }
 }
 
 TEST(Controls, OneFingerRunsWhileAnotherJumps) {
@@ -115,6 +142,29 @@ TEST(Controls, EveryThrowTakesOneSwordAndNoneFliesWithoutOne) {
     EXPECT_TRUE(game.FindButton("ButtonShotKnife")->enabled);
 }
 
+// A key is shown on the cap of the control that it presses, or in the list of keys in the pause dialog.
+TEST(Controls, EveryKeyThatActsInALevelIsShown) {
+    auto game = Launch({{"SumCoins", 500}, {"LevelLast", 23}}).InLevel(22);
+    std::set<std::string> listed;
+    for (const Label* label : game.The<DialogPause>().Object().AllInChildren<Label>()) {
+        const std::string words = std::regex_replace(label->Text(), std::regex("<[^>]*>|[^A-Za-z]"), " ");
+        std::istringstream read(words);
+        for (std::string word; read >> word;) listed.insert(word);
+    }
+    const auto isOnItsCap = [](const Control& control, const std::string& key) {
+        return std::ranges::any_of(control.Object().AllInChildren<Label>(),
+                                   [&](const Label* cap) { return cap->Text() == key; });
+    };
+    for (const Control* control : FindAll<Control>()) {
+        for (const std::string& key : control->keys) {
+            if (key == "Return" || key == "Escape") continue;
+            const std::string word = key == "Left" || key == "Right" || key == "Up" ? "Arrows" : key;
+            EXPECT_TRUE(isOnItsCap(*control, key) || listed.contains(word))
+                << key << " of " << control->Object().name;
+        }
+    }
+}
+
 TEST(CheckpointButton, IsOfferedFromLevel22ExceptAtBossesAndInChallenges) {
     using enum PlayMode;
     auto game = Launch({{"SumCoins", 149}});
@@ -166,18 +216,13 @@ TEST(LevelMusic, FollowsTheSeasonTheBossAndThePlayMode) {
     EXPECT_NE(game.Heard().AudibleMusic().find("MusicChallengeInGame"), std::string::npos);
 }
 
-TEST(Hud, SparePartsShieldTheHeroAndMarkItsProgress) {
+TEST(Hud, TheMiniMapMarksTheHerosProgress) {
     auto game = Launch().InRoom();
-    SceneObject& parts =
-        SpawnDescribed("Parts", Data::Parse(R"({"ButtonBatTu": {"timeBatTu": 3}, "ProgressbarMiniMap": {},
+    SceneObject& parts = SpawnDescribed("Parts", Data::Parse(R"({"ProgressbarMiniMap": {},
         "children": {"Door": {"tag": "DoorMap", "position": [200, 0]}, "Marker": {}}})",
-                                            "parts"));
+                                                             "parts"));
     game.Frames(1).The<ProgressbarMiniMap>().UpdateBar(100, &parts.Child("Marker"));
     EXPECT_EQ(parts.Child("Marker").LocalPosition().x, -219);
-
-    game.The<ButtonBatTu>().ButtonBat();
-    EXPECT_TRUE(game.Run(2.8s).Hero().Get<Health>().IsInvulnerable());
-    EXPECT_FALSE(game.Run(0.4s).Hero().Get<Health>().IsInvulnerable());
 }
 
 TEST(Hud, TheControlsCanBeBroughtInFromBelowTheScreen) {
@@ -186,33 +231,4 @@ TEST(Hud, TheControlsCanBeBroughtInFromBelowTheScreen) {
     FindObject("Controls/Actions")->Move({0, -400});
     game.The<GUIManagerCustom>().EffectButton();
     EXPECT_EQ(PixelOf(game.Run(1.3s), "ButtonJump"), usual);
-}
-
-TEST(PlayerControler, WalksJumpsTwiceAndShootsAtItsRate) {
-    auto game = Launch().LoadFixture(R"({
-      "Floor": {"layer": "Ground", "position": [0, -1], "BoxCollider": {"size": [40, 1]}},
-      "Player": {
-        "PlayerControler": {"SpeedPlayer": 4, "jump": 480, "doubleJump": 360, "GroundCheck": "Feet", "TypeLayer": ["Ground"],
-                            "ShootRate": 0.5, "speedBullet": 9, "bulletPrefabs": "Shots/Fire"},
-        "RigidBody": {}, "BoxCollider": {}, "SpriteRenderer": {}, "Animator": {},
-        "children": {"Feet": {"position": [0, -0.5], "Rig": {"model": "Hero1"}}, "Knife": {"CircleCollider": {"enabled": false}}}
-      },
-      "Screen": {"Canvas": {}, "children": {
-        "Left": {"position": [-200, 0], "size": [80, 80], "MoveUI": {"direct": -1, "keys": ["1"]}},
-        "Jump": {"size": [80, 80], "JumpUI": {}},
-        "Shot": {"position": [200, 0], "size": [80, 80], "ShotUI": {}}
-      }}})");
-    const PlayerControler& player = game.Run(0.5s).The<PlayerControler>();
-    game.Press("1", 1s);
-    EXPECT_NEAR(player.Position().x, -4, 0.1f);
-
-    for (const float rise : {8.f, 6.f, 3.f}) {
-        EXPECT_NEAR(game.Tap("Jump").The<PlayerControler>().Get<RigidBody>().velocity.y, rise, 0.9f);
-        game.Run(0.25s);
-    }
-
-    game.Tap("Shot");
-    EXPECT_LT(FindAll<RigidBody>().back()->velocity.x, -8);
-    game.Tap("Shot").Run(0.5s).Tap("Shot");
-    EXPECT_EQ(CountActive<RigidBody>(), 3) << "the player and two bullets";
 }

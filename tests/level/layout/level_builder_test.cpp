@@ -73,9 +73,3 @@ TEST(Scenery, EveryAreaFillsTheScreenInAnyShapeAndAtAnyHeight) {
         }
     }
 }
-
-TEST(LevelLoadResource, NamesTheChosenLevelsTemplateWhenThereIsNone) {
-    auto game = Launch({{"LevelSelect", 7}});
-    EXPECT_THAT([&] { game.LoadFixture(R"({"Content": {"LevelLoadResource": {}}})"); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("LevelScene/Level7")));
-}

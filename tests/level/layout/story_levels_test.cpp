@@ -6,10 +6,12 @@
 #include "base/text.h"
 #include "core/data/connect_data.h"
 #include "engine/device/device.h"
+#include "kit/character/character_controller.h"
 #include "level/layout/level_library.h"
 #include "meta/map/world_map_manager.h"
 #include "pilot/trial.h"
 #include "support/game.h"
+#include "world/combat/health_custom.h"
 
 namespace {
 
@@ -175,4 +177,18 @@ TEST_F(StoryLevels, NothingIsStuckInTheGroundOrStandsOnAir) {
             EXPECT_FALSE(level.grid.IsSolid(cells.x, cells.y + 1)) << thing.origin << " has no headroom";
         }
     }
+}
+
+// The first lesson with swords: a sword thrown from where the hero stands reaches the penned beetle.
+TEST(SwordLessons, ASwordThrownFromTheGroundHitsTheFirstBeetle) {
+    auto game = Launch().InLevel(2);
+    const auto beetles = FindAll<HealthCustom>();
+    const auto first = std::ranges::min_element(
+        beetles, {}, [](const HealthCustom* beetle) { return beetle->Object().Position().x; });
+    ASSERT_NE(first, beetles.end());
+    const Ref<HealthCustom> beetle = *first;
+    game.Place({18.5f, game.Hero().Position().y}).Press("Right").Run(0.3s);
+    ASSERT_TRUE(game.Hero().Get<CharacterController>().IsGrounded());
+    game.Press("X").Run(1.2s);
+    EXPECT_TRUE(!beetle || beetle->currentHealth <= 0);
 }

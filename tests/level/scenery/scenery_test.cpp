@@ -2,83 +2,73 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "level/scenery/scenery_choice.h"
-#include "level/scenery/trimmings.h"
 #include "support/game.h"
 
 TEST(SceneryChoice, FollowsThePlayModeAndTheScene) {
     using enum PlayMode;
     constexpr auto none = std::nullopt;
-    constexpr int season = 7;
     const struct {
         SceneryChoice scene;
         const char* name;
-        std::optional<int> backdrop, top;
         std::optional<bool> sky, waterfall;
     } cases[] = {
-        {{PlayNormal, 2}, "WorldMap", none, none, false, false},
-        {{PlayNormal, 22}, "Level 20", season, 0, false, false},
-        {{PlayNormal, 23}, "Level 21", season, 1, false, false},
-        {{PlayNormal, 82}, "Level 80", season, 3, true, false},
-        {{PlayNormal, 83}, "Level 81", season, 4, false, true},
-        {{PlayNormal, 102}, "Level 100", season, 4, false, false},
-        {{PlayChallengen, 209}, "LevelChallenge 31", 3, 3, true, false},
-        {{PlayChallengen, 219}, "LevelChallenge 41", 4, 4, false, true},
-        {{PlayBossChallenge, 178}, "BossChallenge", 2, 0, none, none},
-        {{PVP, 233}, "Level3", 2, 5, none, none},
+        {{PlayNormal, 2}, "WorldMap", false, false},
+        {{PlayNormal, 82}, "Level 80", true, false},
+        {{PlayNormal, 83}, "Level 81", false, true},
+        {{PlayNormal, 102}, "Level 100", false, false},
+        {{PlayChallengen, 209}, "LevelChallenge 31", true, false},
+        {{PlayChallengen, 219}, "LevelChallenge 41", false, true},
+        {{PlayBossChallenge, 178}, "BossChallenge", none, none},
+        {{PVP, 233}, "Level3", none, none},
     };
-    for (const auto& [scene, name, backdrop, top, sky, waterfall] : cases) {
+    for (const auto& [scene, name, sky, waterfall] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(scene.Backdrop(season, name), backdrop);
-        EXPECT_EQ(scene.TerrainTop(), top);
         EXPECT_EQ(scene.ShowsSky(), sky);
         EXPECT_EQ(scene.ShowsWaterfall(), waterfall);
     }
 }
 
-TEST(Backgrounds, ChooseThemselvesAndRepeatInARowSpacedForThePhone) {
+TEST(Backgrounds, RepeatInARowSpacedForThePhone) {
     auto game = Launch().Load("Level 25");
     auto& hills = game.Spawn("Terrain/Ground", {0, 0}, R"({
-        "SpriteRenderer": {},
-        "ResolutionScale": {"listSprite": ["Forest.Far", "Desert.Far"], "resolutionSmall": 2, "resolutionLarge": 3},
+        "SpriteRenderer": {"sprite": "Desert.Far"},
         "SpawnBackground": {"background": ".", "root": "Row", "numberBackgrounds": 2.5},
         "BoxCollider": null,
-        "children": {
-            "Row": {},
-            "Top": {"SpriteRenderer": {}, "ManagerTerrain": {"listSpriteTop": ["Forest.Top", "Desert.Top"]}},
-            "Any": {"SpriteRenderer": {}, "BackgroundManager": {"backgrounds": ["Snow.Far"]}}
-        }})");
+        "children": {"Row": {}}})");
     game.Frames(1);
-    EXPECT_EQ(hills.Get<SpriteRenderer>().sprite.Name(), "Desert.Far");
-    EXPECT_EQ(hills.Scale(), Vec2(3));
-    EXPECT_EQ(hills.Child("Top").Get<SpriteRenderer>().sprite.Name(), "Desert.Top");
-    EXPECT_EQ(hills.Child("Any").Get<SpriteRenderer>().sprite.Name(), "Snow.Far");
     ASSERT_EQ(hills.Child("Row").Children().size(), 3u);
     EXPECT_NEAR(hills.Child("Row").Children()[2]->Position().x, 3 * 34.4, 0.01);
+    EXPECT_EQ(hills.Child("Row").Children()[2]->Get<SpriteRenderer>().sprite.Name(), "Desert.Far");
 }
 
-TEST(Trimmings, ParticlesShowOnlyNearTheHeroAndADriftingObjectFollowsThePointer) {
-    auto game = Launch().InRoom();
-    auto& fountain = game.Spawn("Terrain/Ground", {20, 8}, R"({
-        "BoxCollider": null, "CameraMove": {}, "PositionPlatform": {},
-        "DistanceManager": {"particles": "Spray", "Distance": 10}, "children": {"Spray": {}}})");
+TEST(Trimmings, TheGoalsHaloShinesOnlyWhileTheHeroIsNear) {
+    auto game = Launch().InRoom(R"(
+.........................................................G..
+############################################################)");
+    const SceneObject& halo = FindObject("Goal")->Child("Halo");
     game.Run(1.2s);
-    EXPECT_FALSE(fountain.Child("Spray").IsActive());
-    game.Place({20, 1}).Run(1s);
-    EXPECT_TRUE(fountain.Child("Spray").IsActive());
-
-    game.Finger(0, Touch::Phase::Down, {740, 260}).Frames(1);
-    EXPECT_EQ(fountain.Position(), Vec2(21, 9));
-    EXPECT_EQ(fountain.depth, 5);
+    EXPECT_FALSE(halo.IsActive());
+    game.Place({40, 1}).Run(1s);
+    EXPECT_TRUE(halo.IsActive());
 }
 
-TEST(Trimmings, ASpriteHidesItselfAndOnlyKindsWithATemplateMakeParticles) {
-    auto game = Launch().InRoom();
-    auto& marker = game.Spawn("Level/Zone", {20, 8}, R"({
-        "SpriteRenderer": {"sprite": "Signpost"}, "DisableSpriteRenderer": {},
-        "ParticleManager": {"objParDead": "Effects/Fall"}})");
-    for (const auto kind : {ParticlesType::parCoins, ParticlesType::parWater, ParticlesType::parDead}) {
-        ParticleManager::Instance().SpawnParticles(kind, marker);
-        EXPECT_EQ(game.Frames(1).Heard().TimesPlayed("Fall"), kind == ParticlesType::parDead);
-    }
-    EXPECT_FALSE(marker.Get<SpriteRenderer>().IsLive());
+TEST(Trimmings, TheHomeScreensMountainsLeanTowardsTheFinger) {
+    auto game = Launch();
+    const SceneObject& mountains = *FindObject("Valley/Mountains");
+    const float rest = mountains.Position().x;
+    game.Finger(0, Touch::Phase::Down, {1240, 360}).Frames(1);
+    EXPECT_GT(mountains.Position().x, rest);
+    game.Finger(0, Touch::Phase::Move, {40, 360}).Frames(1);
+    EXPECT_LT(mountains.Position().x, rest);
+}
+
+TEST(Trimmings, AFallIntoTheWaterAndADeathEachMakeTheirParticles) {
+    auto game = Launch().InRoom(R"(
+..............
+#######...####)");
+    game.Key("Right", true).Run(1.5s);
+    EXPECT_EQ(game.Heard().TimesPlayed("Fall"), 1);
+
+    game.Key("Right", false).InRoom().Die();
+    EXPECT_TRUE(FindObject("HeroDeath"));
 }
