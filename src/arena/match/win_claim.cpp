@@ -103,14 +103,10 @@ void WinClaims::OnPlayerPropertiesUpdate(const wire::Player& player, const wire:
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
-    online::Rooms& rooms = ArenaRooms();
-    // Claimed while this device's connection was gone, which the relay's order shows: between its word of
-    // this player's drop and of the return. The claimant waited in vain, and there was no race here to judge.
-    if (!IsMe(actor) && rooms.IsAway(rooms.Me().actor)) {
+    // A walkover claimed while this device's connection was gone: it is not for this device to dispute.
+    if (!IsMe(actor) && ArenaRooms().IsAway(MyActor())) {
         outcome = false;
-        return;
-    }
-    if (!IsMe(actor)) {
+    } else if (!IsMe(actor)) {
         if (!held) held = Held{actor, Time::UnscaledNow(), !Raced()};
     } else if (held) {
         ownClaimWaits = true;
