@@ -123,6 +123,13 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     Run(1s);
     // From the loss that a match is stored as until it has a result.
     EXPECT_EQ(honest.Stored(points), 1015);
+
+    // It can neither ask for a rematch in the honest player's name nor start one alone.
+    lies.Call(wire::sendPlayAgain, lies.Other()->actor);
+    lies.Call(wire::loadScene);
+    Run(3s);
+    EXPECT_TRUE(honest.Reads("You win!"));
+    EXPECT_FALSE(honest.Reads("I want to play again?"));
 }
 
 }  // namespace
