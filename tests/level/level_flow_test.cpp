@@ -237,6 +237,14 @@ TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
 }
 
+TEST(LevelDeath, NoCheckpointIsSoldOnceTheGoalIsReached) {
+    auto game = Launch({{"SumCoins", 500}}).InRoom("..S.......G......\n#################", "Level 23");
+    // The ring fills as the hero is drawn into the goal.
+    game.Key("Right", true).Key("C", true).Run(2s).Key("C", false).Key("Right", false);
+    EXPECT_TRUE(game.Run(1s).Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
+}
+
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {
     auto game = Launch().InRoom({}, "Level 1", PlayMode::PVP);
     GameManagerCustom::Instance().SetSword(1);
