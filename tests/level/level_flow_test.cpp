@@ -113,9 +113,10 @@ TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
         int gift;
     };
     const Room rooms[] = {{"Level 20", 200}, {"BossChallenge", 0}};
-    enum class Moment { BossFirst, SwordInFlight, OfferShowing };
+    enum class Moment { BossFirst, SwordInFlight, OfferShowing, OfferTaken };
     for (const Room& room : rooms) {
-        for (const Moment moment : {Moment::BossFirst, Moment::SwordInFlight, Moment::OfferShowing}) {
+        for (const Moment moment :
+             {Moment::BossFirst, Moment::SwordInFlight, Moment::OfferShowing, Moment::OfferTaken}) {
             SCOPED_TRACE(room.scene + " " + std::to_string(int(moment)));
             auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
             DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
@@ -136,6 +137,11 @@ TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
                     game.Die();
                     ASSERT_TRUE(game.Shows<DialogRevivePlayer>());
                     boss.Get<Health>().Damage(1, nullptr, 0s, 0s);
+                    break;
+                case Moment::OfferTaken:  // the revive is paid for just after that
+                    game.Die();
+                    boss.Get<Health>().Damage(1, nullptr, 0s, 0s);
+                    game.Tap("DialogRevivePlayer.ButtonReviveByGold");
                     break;
             }
             ASSERT_TRUE(boss.isDead);
