@@ -192,7 +192,7 @@ Routine GameManagerCustom::DelayShowLevelFail() {
 void GameManagerCustom::OfferRevive() {
     const auto& checkPoint = LevelManager::Instance().currentCheckPoint;
     auto& revive = DialogRevivePlayer::Instance();
-    if (heldWin && checkPoint) return revive.RevivePlayer();
+    if (IsWinOnItsWay() && checkPoint) return revive.RevivePlayer();
     offered = true;
     if (!checkPoint || revive.numberDead >= DialogRevivePlayer::revivesPerLevel) {
         DialogFail::Instance().ShowDialog();
