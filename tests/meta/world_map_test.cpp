@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
+#include "meta/counters/counters.h"
 #include "meta/effects/developer_tools.h"
 #include "meta/map/dialog_quest.h"
 #include "meta/map/dialog_rate_game.h"
@@ -108,7 +109,9 @@ TEST(WorldMap, OpensCentredOnTheCurrentLevelWithTheEarlierOnesOpen) {
 TEST(WorldMap, ADamagedRecordOfTheLastLevelOpensItAtOnceAndLeadsOnlyToRealScenes) {
     for (const int levelLast : {2'000'000'000, -5}) {
         SCOPED_TRACE(levelLast);
-        auto game = OnMapAt(levelLast).Run(1s);
+        constexpr int damaged = 2'000'000'000;
+        auto game = OnMapAt(levelLast, {{"StarLevel3", damaged}, {"StarLevel4", damaged}}).Run(1s);
+        EXPECT_EQ(game.The<ButtonStars>().numberStar, levelLast > 4 ? 6 : 0);
         const int shown = std::clamp(levelLast, 1, WorldMapManager::lastLevel);
         ASSERT_TRUE(Reaches(game.Tap(marker, shown).Run(1s).Tap(start), Numbered("Level ", shown)));
     }

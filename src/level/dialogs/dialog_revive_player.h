@@ -28,6 +28,7 @@ public:
 
 protected:
     static bool NeedsRevive();
+    static bool IsForTheWin();
     // The price of the next revive.
     int Gold = 100;
 
