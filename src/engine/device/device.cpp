@@ -55,7 +55,7 @@ void SetAside(const std::filesystem::path& file) {
 std::string ReadOrMakeId(const std::filesystem::path& file) {
     std::error_code error;
     if (const auto text = ReadFile(file)) {
-        const std::string id(Trim(*text));
+        std::string id(Trim(*text));
         if (IsId(id)) {
             // Earlier builds left it readable by all.
             std::filesystem::permissions(
@@ -66,7 +66,7 @@ std::string ReadOrMakeId(const std::filesystem::path& file) {
     }
 
     std::random_device noise;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise());
+    std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise());
     if (!WriteSecret(file, id + "\n")) Log::Error("{} cannot be written", file.string());
     return id;
 }

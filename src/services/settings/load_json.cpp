@@ -22,6 +22,7 @@ constexpr size_t mostNamesLogged = 32;
 
 std::string TextOf(const Data& value) { return value.IsNull() ? "" : value.TextForm(); }
 
+// The names that a document gave in vain, said in one line when it has been read, or has ended at a fault.
 class Skipped {
 public:
     void Add(const std::string& name) {
