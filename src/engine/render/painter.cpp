@@ -195,9 +195,10 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
         Quad(&page, {at(part.min), at(part.max)}, texels.At(part.min), texels.At(part.max), color, opaque);
     };
     const Vec2 extent = pixels.Size();
+    const bool mayBeOpaque = sparesPixels && !additive && color.a * opacity >= 1;
     if (!sparesPixels || extent.x * extent.y < leastCutPixels) {
         const Rect inked = portion.Intersection({{0, 0}, {1, baked.clearFrom}});
-        if (inked.min.y < inked.max.y) draw(inked, false);
+        if (inked.min.y < inked.max.y) draw(inked, mayBeOpaque && IsOpaque(baked, inked));
         return;
     }
 
@@ -210,7 +211,6 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     const glm::ivec2 first(glm::floor(glm::min(cornerA, cornerB) / float(AlphaBlocks::side)));
     const glm::ivec2 end(glm::ceil(glm::max(cornerA, cornerB) / float(AlphaBlocks::side)));
     const AlphaBlocks& blocks = textures.Blocks(*baked.page);
-    const bool mayBeOpaque = !additive && color.a * opacity >= 1;
     const auto drawRun = [&](int from, int to, int row, AlphaBlocks::Kind kind) {
         if (kind == AlphaBlocks::Kind::Clear) return;
         const Vec2 a = share(Vec2(from, row) * float(AlphaBlocks::side));
@@ -238,6 +238,15 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
         }
         drawRun(runStart, end.x, row, kind);
     }
+}
+
+// Whether every texel that filtering reads for that part of the sprite is opaque.
+bool Painter::IsOpaque(const BakedSprite& sprite, const Rect& part) const {
+    const Vec2 pageSize(sprite.page->width, sprite.page->height);
+    const Rect texels{sprite.uvBottomLeft, sprite.uvTopRight};
+    const Vec2 a = texels.At(part.min) * pageSize - 0.5f, b = texels.At(part.max) * pageSize - 0.5f;
+    return textures.Blocks(*sprite.page)
+        .IsOpaque(glm::ivec2(glm::floor(glm::min(a, b))) - 1, glm::ivec2(glm::ceil(glm::max(a, b))) + 1);
 }
 
 // The shares of the sprite that the portion shows within the clip rectangle.

@@ -66,6 +66,7 @@ private:
     void Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque);
     Batch& BatchFor(const Texture* texture, bool opaque, const Rect& bounds);
     Rect ShareSeen(const Rect& area, const Rect& portion) const;
+    bool IsOpaque(const BakedSprite& sprite, const Rect& part) const;
     void LeaveOutHidden();
     bool IsHidden(const Rect& pixels) const;
     void Hide(const Rect& pixels);

@@ -28,7 +28,10 @@ enum Trait : std::uint8_t { ink = 1, seeThrough = 2 };
 }  // namespace
 
 AlphaBlocks::AlphaBlocks(glm::ivec2 pageSize)
-    : count((pageSize + side - 1) / side), traits(std::size_t(count.x) * count.y) {}
+    : count((pageSize + side - 1) / side),
+      traits(std::size_t(count.x) * count.y),
+      rowWords((pageSize.x + 63) / 64),
+      opaqueTexels(std::size_t(rowWords) * pageSize.y) {}
 
 // A texel counts for its own block and for the neighbours within a texel of it.
 void AlphaBlocks::Add(const Bitmap& rows, int top) {
@@ -38,7 +41,8 @@ void AlphaBlocks::Add(const Bitmap& rows, int top) {
         for (int x = 0; x < rows.width; ++x) {
             const std::uint32_t texel = rows.At(x, y);
             const auto trait = std::uint8_t((texel ? ink : 0) | (texel < 0xff000000 ? seeThrough : 0));
-            if (!trait) continue;
+            if (!(trait & seeThrough))
+                opaqueTexels[std::size_t(top + y) * rowWords + x / 64] |= std::uint64_t(1) << (x % 64);
             for (int block = std::max(x - 1, 0) / side; block <= std::min(x + 1, rows.width - 1) / side;
                  ++block)
                 inRow[block] |= trait;
@@ -50,6 +54,25 @@ void AlphaBlocks::Add(const Bitmap& rows, int top) {
                 traits[std::size_t(blockRow) * count.x + column] |= inRow[column];
         }
     }
+}
+
+bool AlphaBlocks::IsOpaque(glm::ivec2 first, glm::ivec2 last) const {
+    if (first.x < 0 || first.y < 0 || last.x >= rowWords * 64 ||
+        std::size_t(last.y) * rowWords >= opaqueTexels.size())
+        return false;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const std::uint64_t word = opaqueTexels[std::size_t(y) * rowWords + x / 64];
+            // Whole words at once where the range allows.
+            if (x % 64 == 0 && x + 63 <= last.x) {
+                if (word != ~std::uint64_t(0)) return false;
+                x += 63;
+            } else if (!(word >> (x % 64) & 1)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 AlphaBlocks::Kind AlphaBlocks::At(glm::ivec2 block) const {

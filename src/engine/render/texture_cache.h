@@ -16,7 +16,7 @@ struct Glyph {
 };
 
 // Which square blocks of a page are wholly clear or wholly opaque, with the texels around each that filtering
-// mixes in.
+// mixes in, and which texels are opaque.
 class AlphaBlocks {
 public:
     static constexpr int side = 16;  // texels
@@ -28,10 +28,15 @@ public:
     void Add(const Bitmap& rows, int top);
     // Outside the page it is clear.
     Kind At(glm::ivec2 block) const;
+    // Whether every texel from the one to the other is. Outside the page none is.
+    bool IsOpaque(glm::ivec2 first, glm::ivec2 last) const;
 
 private:
     glm::ivec2 count{};
     std::vector<std::uint8_t> traits;
+    // A bit for each texel, in rows of whole words.
+    int rowWords = 0;
+    std::vector<std::uint64_t> opaqueTexels;
 };
 
 // The textures of one target: atlas pages and letters, each made when it is first drawn.
