@@ -1,6 +1,7 @@
 #include "level/challenge/dialog_victory_challgenge.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/data/connect_data.h"
 #include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
 #include "engine/scene/schema.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "kit/level/game_manager.h"
 #include "kit/map/map_progress.h"
 #include "level/challenge/challenge_ui_manager.h"
 #include "level/dialogs/star_reveal.h"
@@ -68,6 +70,11 @@ void DialogVictoryChallgenge::ShowDialog() {
     MissionController::UpdateMission(NameMission::Challenge);
     SetLevelLast();
     MapProgress::AwardStars(ChallengeScene(Record().level), GetTimeBest());
+    // The gold is the player's from the win on, in the same save as the stars: the flight to the counter
+    // only shows it, and a player who leaves or quits before it lands loses nothing.
+    const bool bringsGold = !isCompare2TimeBest();
+    const int paidBefore = PaidStars();
+    HandleGold();
 
     ChallengeUIManager& challenge = ChallengeUIManager::Instance();
     challenge.HandlePlayer();
@@ -77,9 +84,9 @@ void DialogVictoryChallgenge::ShowDialog() {
     ShowDialogOf(*this);
     ShowTiers();
     Animate(*title, bounceTime).ScaleTo(1).Eased(Ease::OutBounce).Delayed(titleAt);
-    After(isCompare2TimeBest() ? buttonsAt : buttonsAfterGoldAt, &DialogVictoryChallgenge::ShowButtons);
+    After(bringsGold ? buttonsAfterGoldAt : buttonsAt, &DialogVictoryChallgenge::ShowButtons);
     Run(ShowTimes());
-    if (!isCompare2TimeBest()) Run(EffectGold());
+    if (bringsGold) Run(EffectGold(paidBefore));
 }
 
 int DialogVictoryChallgenge::GetTimeBest() const {
@@ -122,9 +129,9 @@ Routine DialogVictoryChallgenge::ShowTimes() {
     co_await RevealStars(listIconTime, GetTimeBest(), soundStar);
 }
 
-Routine DialogVictoryChallgenge::EffectGold() {
+Routine DialogVictoryChallgenge::EffectGold(int paidBefore) {
     co_await Wait(goldAt);
-    for (int tier = PaidStars(); tier < GetTimeBest(); ++tier) {
+    for (int tier = paidBefore; tier < GetTimeBest(); ++tier) {
         SceneObject& gold = *listParGold.at(tier);
         gold.SetActive(true);
         Animate(gold, goldFlightTime)
@@ -133,17 +140,23 @@ Routine DialogVictoryChallgenge::EffectGold() {
             .Then([&gold] { gold.SetActive(false); });
     }
     co_await Wait(goldFlightTime);
-    HandleGold();
+
+    GUIManagerCustom& hud = GUIManagerCustom::Instance();
+    hud.RefreshCoins();
+    hud.ShowEffect();
+    Audio::Play(soundClaimGold);
 }
 
 void DialogVictoryChallgenge::HandleGold() {
     int prize = 0;
     for (int tier = PaidStars(); tier < GetTimeBest(); ++tier)
         prize += Record().listGiftChallenge[tier].numberGold;
+    if (prize == 0) return;
     Settings::SetInt(PaidStarsKey(), GetTimeBest());
 
-    GUIManagerCustom& hud = GUIManagerCustom::Instance();
-    hud.BankGold(hud.Gold() + prize);
-    hud.ShowEffect();
-    Audio::Play(soundClaimGold);
+    // Banked as the counter reads now, which it goes on showing until the gold reaches it.
+    const int total = GUIManagerCustom::Instance().Gold() + prize;
+    GameManager::Instance().Coins = 0;
+    UtilsLocal::Cn->MyItem.Gold = total;
+    UtilsLocal::Cn->SaveUser();
 }

@@ -57,6 +57,22 @@ TEST(TimeChallenge, EachStarOfTheBestTimePaysOnce) {
     EXPECT_EQ(game.Tap("LevelSelector.GoToLevel").Run(2s).Scene(), "Challgenen Mode");
 }
 
+TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {
+    for (const bool quits : {true, false}) {
+        auto game = Returning({{"SumCoins", 10}});
+        BreakBoth(InChallenge(game), 1s).Run(1s);
+        EXPECT_TRUE(game.Reads("10")) << "the counter goes up as the gold lands";
+        if (quits)
+            game.Relaunch();
+        else
+            game.Press("Escape").Run(5s);
+        EXPECT_EQ(game.Stored<int>("SumCoins"), 310);
+        EXPECT_EQ(game.Stored<int>("BestTimeLevelChallenge 7"), 3);
+    }
+    auto game = Returning({{"SumCoins", 10}});
+    EXPECT_TRUE(BreakBoth(InChallenge(game), 1s).Run(5s).Reads("310"));
+}
+
 TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     auto game = Returning({{"SumCoins", 1000}});
     EXPECT_TRUE(BreakBoth(InChallenge(game), 29.8s).Reads("Time out!"));
