@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
+#include "kit/map/map_progress.h"
 #include "meta/map/world_map_manager.h"
 
 namespace {
@@ -48,9 +49,11 @@ void ButtonStars::Describe(Schema<ButtonStars>& schema) {
 
 void ButtonStars::LoadStars() {
     numberStar = 0;
-    // Whatever the save says, there are no stars beyond the last level.
+    // Whatever the save says, there are no stars beyond the last level, nor more than a level can give.
     const int reached = std::min(Settings::GetInt(UtilsLocal::LEVELLAST), WorldMapManager::lastLevel + 1);
-    for (int level = 1; level < reached; ++level)
-        numberStar += Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
+    for (int level = 1; level < reached; ++level) {
+        const int stars = Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
+        numberStar += std::clamp(stars, 0, MapProgress::starsPerLevel);
+    }
     if (textStars) textStars->SetText(numberStar);
 }

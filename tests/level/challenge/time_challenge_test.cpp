@@ -7,6 +7,7 @@
 #include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/flow/game_events.h"
+#include "meta/counters/counters.h"
 #include "support/game.h"
 
 namespace {
@@ -122,4 +123,13 @@ TEST(TimeChallengeMenu, OpensOnTheLastWinsPageAndAsksTenStarsALevel) {
     EXPECT_TRUE(game.Reads("0.00"));
 
     EXPECT_EQ(game.Load("Challgenen Mode").Press("Escape").Run(2s).Scene(), "WorldMap");
+}
+
+TEST(TimeChallengeMenu, ADamagedStarRecordCountsNoMoreThanALevelCanGive) {
+    auto game =
+        Returning({{"LevelLast", 4}, {"StarLevel1", 2}, {"StarLevel2", 2'000'000'000}, {"StarLevel3", -50}})
+            .Load("Challgenen Mode")
+            .Run(2s);
+    EXPECT_EQ(ButtonStars::Instance().numberStar, 5);
+    EXPECT_TRUE(game.Tap("ChallengenMenu.LoadLevelChallenge", 1).Run(1s).Reads("You need 10"));
 }
