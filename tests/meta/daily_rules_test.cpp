@@ -72,6 +72,15 @@ TEST(MissionProgress, MidnightOrAnUnreadableDateStartsANewDay) {
     EXPECT_EQ(game.Relaunch().Stored<int>("NumMission0"), 0);
 }
 
+TEST(MissionProgress, ALevelWonAfterMidnightCountsForTheNewDay) {
+    StoredValues stored = Today({0, 2, 4});
+    stored.insert(stored.end(), {{"LevelLast", 3}, {"NumMission0", 1}});
+    auto game = Launch(stored, {.now = "2026-01-05T23:59:50"}).InRoom("..S...G..\n#########", "Level 2");
+    game.SetClock("2026-01-06T00:00:10").Press("Right", 2s).Run(2s);
+    ASSERT_EQ(MissionSlot{0}.MissionId(), 0) << "the new day asks for another mission";
+    EXPECT_EQ(game.Load("WorldMap").Run(1s).Stored<int>("NumMission0"), 1);
+}
+
 TEST(GolemTickets, ComeBackOnceADay) {
     using namespace GolemTickets;
     auto game = Launch();

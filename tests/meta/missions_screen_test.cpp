@@ -84,6 +84,21 @@ TEST(MissionsScreen, TheFifthClaimOpensTheChestWhoseSpinOutlastsARestart) {
     EXPECT_EQ(game.Stored<int>("TimeCompleteMain"), 1);
 }
 
+TEST(MissionsScreen, DamagedCountsOfferNothingThatWasNotDone) {
+    const StoredValues cases[] = {{{"NumMission0", -3}},
+                                  {{"TimeCompleteMission0", -1}},
+                                  {{"TimeCompleteMission0", 2'000'000'000}},
+                                  {{"TimeCompleteMain", -2}, {"TimeCompleteMission1", 4}}};
+    for (const StoredValues& damage : cases) {
+        auto game = AtMissions(damage);
+        SCOPED_TRACE(damage.front().first);
+        EXPECT_FALSE(game.FindButton(claimRow)->enabled);
+        EXPECT_FALSE(game.FindButton(claimMain)->enabled);
+        EXPECT_FALSE(HasBadge());
+        EXPECT_FALSE(game.Reads("-3 / 2"));
+    }
+}
+
 TEST(MissionsScreen, TheChestHoldsMoreKindsOfBoosterLaterOn) {
     using enum TypeReward;
     const std::pair<int, std::set<TypeReward>> cases[] = {{16, {Booster1, Booster2, Booster3}},

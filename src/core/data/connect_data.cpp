@@ -40,6 +40,16 @@ void GiveStarterBoostersOnce() {
     Settings::SetInt(starterBoostersGiven, 1);
 }
 
+// Counts of what the player owns. A negative one is damage: it reads as none, and no purchase or reward is
+// swallowed by it.
+void ClearDamagedCounts() {
+    std::vector<std::string> counts{SUM_COINS, MATERIAL_UPDATE, TICKET_ARENA, FreeRoudSpin, COIN_ARENA};
+    for (int id = 1; id <= MyProfile::boosterKinds; ++id) counts.push_back(Numbered(BOOSTER, id));
+    for (const std::string& key : counts) {
+        if (Settings::GetInt(key) < 0) Settings::SetInt(key, 0);
+    }
+}
+
 void TakeStats(CharacterDetail& hero, const CharacterDetail& upgrade) {
     hero.Hp = upgrade.Hp;
     hero.Damage = upgrade.Damage;
@@ -79,6 +89,7 @@ Data ConnectData::GetDataAsset(std::string_view name) {
 
 void ConnectData::LoadProfile() {
     GiveStarterBoostersOnce();
+    ClearDamagedCounts();
     for (const auto& [key, number] : savedNumbers) MyItem.*number = Settings::GetInt(key);
     for (int id = 1; id <= MyProfile::boosterKinds; ++id)
         MyItem.NumBooster(id) = Settings::GetInt(Numbered(BOOSTER, id));

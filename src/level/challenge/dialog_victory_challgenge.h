@@ -33,7 +33,9 @@ private:
     void ShowTiers();
     void ShowButtons();
     Routine ShowTimes();
-    Routine EffectGold();
+    // The gold that the win has paid flies to the counter, which then shows it.
+    Routine EffectGold(int paidBefore);
+    // Pays each new star its gold.
     void HandleGold();
     int paidStarsBefore = 0;
 

@@ -35,6 +35,8 @@ void MissionController::OnCreate() {
 
 void MissionController::UpdateMission(NameMission kind) {
     if (!Instance) return;
+    // What happens after midnight counts for the new day, even in a level begun the day before.
+    Instance->CheckTimer();
     for (const auto& [countedKind, slot, missionId] : counted) {
         if (countedKind == kind && slot.MissionId() == missionId) slot.SetProgress(slot.Progress() + 1);
     }

@@ -101,7 +101,7 @@ void MissionMain::LoadMission() {
 
 void MissionMain::OnClickClaim() {
     if (!IsReached()) return;
-    Settings::SetInt(UtilsLocal::TimeComplateMain, Settings::GetInt(UtilsLocal::TimeComplateMain) + 1);
+    Settings::SetInt(UtilsLocal::TimeComplateMain, MainMissionClaims() + 1);
     ResetMission();
     ShowReward();
 }

@@ -5,18 +5,26 @@
 #include "engine/storage/settings.h"
 
 namespace {
+
 constexpr int missionsPerSlot = 2;
+// No day holds more steps or claims than this: a larger stored count, or a negative one, is damage, and
+// counts nothing.
+constexpr int mostInADay = 10'000;
+
+int StoredCount(const std::string& key) {
+    const int count = Settings::GetInt(key);
+    return count >= 0 && count <= mostInADay ? count : 0;
 }
+
+}  // namespace
 
 int MissionSlot::MissionId() const { return Settings::GetInt(Numbered(UtilsLocal::NameMission, index)); }
 
 MissionDaily MissionSlot::Mission() const { return UtilsLocal::Cn->GetMissionDaily(index, MissionId()); }
 
-int MissionSlot::Progress() const { return Settings::GetInt(Numbered(UtilsLocal::NumCurrentMission, index)); }
+int MissionSlot::Progress() const { return StoredCount(Numbered(UtilsLocal::NumCurrentMission, index)); }
 
-int MissionSlot::Completions() const {
-    return Settings::GetInt(Numbered(UtilsLocal::TimeCompleteMission, index));
-}
+int MissionSlot::Completions() const { return StoredCount(Numbered(UtilsLocal::TimeCompleteMission, index)); }
 
 int MissionSlot::Target() const { return Mission().Rate * (1 + Completions()); }
 
@@ -41,5 +49,7 @@ void MissionSlot::StartDay() const {
 int MainMissionProgress() {
     int claims = 0;
     for (int index = 0; index < MissionSlot::main; ++index) claims += MissionSlot{index}.Completions();
-    return claims - MissionSlot::claimsPerMainMission * Settings::GetInt(UtilsLocal::TimeComplateMain);
+    return claims - MissionSlot::claimsPerMainMission * MainMissionClaims();
 }
+
+int MainMissionClaims() { return StoredCount(UtilsLocal::TimeComplateMain); }

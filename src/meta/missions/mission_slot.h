@@ -27,3 +27,5 @@ struct MissionSlot {
 
 // Today's claims in the other slots that the main mission has not paid for yet.
 int MainMissionProgress();
+// How often the main mission has paid today.
+int MainMissionClaims();

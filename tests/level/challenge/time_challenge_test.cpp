@@ -66,6 +66,22 @@ TEST(TimeChallenge, TheGoldOfNewStarsIsStoredWithTheWinAndCountedWhenItHasFlown)
     EXPECT_EQ(game.Run(5s).The<GUIManagerCustom>().Gold(), 5 + 150);
 }
 
+TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {
+    for (const bool quits : {true, false}) {
+        auto game = Returning({{"SumCoins", 10}});
+        BreakBoth(InChallenge(game), 1s).Run(1s);
+        EXPECT_TRUE(game.Reads("10")) << "the counter goes up as the gold lands";
+        if (quits)
+            game.Relaunch();
+        else
+            game.Press("Escape").Run(5s);
+        EXPECT_EQ(game.Stored<int>("SumCoins"), 310);
+        EXPECT_EQ(game.Stored<int>("BestTimeLevelChallenge 7"), 3);
+    }
+    auto game = Returning({{"SumCoins", 10}});
+    EXPECT_TRUE(BreakBoth(InChallenge(game), 1s).Run(5s).Reads("310"));
+}
+
 TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     auto game = Returning({{"SumCoins", 1000}});
     EXPECT_TRUE(BreakBoth(InChallenge(game), 29.8s).Reads("Time out!"));
@@ -115,4 +131,13 @@ TEST(TimeChallengeMenu, OpensOnTheLastWinsPageAndAsksTenStarsALevel) {
     EXPECT_TRUE(game.Reads("0.00"));
 
     EXPECT_EQ(game.Load("Challgenen Mode").Press("Escape").Run(2s).Scene(), "WorldMap");
+}
+
+TEST(TimeChallengeMenu, ADamagedStarRecordCountsNoMoreThanALevelCanGive) {
+    auto game =
+        Returning({{"LevelLast", 4}, {"StarLevel1", 2}, {"StarLevel2", 2'000'000'000}, {"StarLevel3", -50}})
+            .Load("Challgenen Mode")
+            .Run(2s);
+    EXPECT_EQ(ButtonStars::Instance().numberStar, 5);
+    EXPECT_TRUE(game.Tap("ChallengenMenu.LoadLevelChallenge", 1).Run(1s).Reads("You need 10"));
 }
