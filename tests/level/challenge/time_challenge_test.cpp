@@ -8,6 +8,7 @@
 #include "level/dialogs/dialog_fail.h"
 #include "level/flow/game_events.h"
 #include "level/hud/gui_manager_custom.h"
+#include "meta/counters/counters.h"
 #include "support/game.h"
 
 namespace {
