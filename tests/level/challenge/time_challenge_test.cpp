@@ -74,6 +74,16 @@ TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {
     EXPECT_TRUE(BreakBoth(InChallenge(game), 1s).Run(5s).Reads("310"));
 }
 
+TEST(TimeChallenge, ADamagedRecordPaysNoStarThatWasNotWon) {
+    for (const float damaged : {-5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        auto game = Returning({{"LevelChallenge 7", damaged}});
+        BreakBoth(InChallenge(game), 25s).Run(6s);
+        EXPECT_EQ(game.Stored<int>("SumCoins"), 0) << damaged;
+        EXPECT_NEAR(game.Stored<float>("LevelChallenge 7"), 25.5f, 0.2f);
+        EXPECT_EQ(game.The<DialogVictoryChallgenge>().GetTimeBest(), -1);
+    }
+}
+
 TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
     auto game = Returning({{"SumCoins", 1000}});
     EXPECT_TRUE(BreakBoth(InChallenge(game), 29.8s).Reads("Time out!"));
