@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/data/keys.h"
 #include "kit/map/map_progress.h"
 #include "level/challenge/challenge_ui_manager.h"
