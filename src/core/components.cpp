@@ -6,7 +6,6 @@
 #include "core/dialogs/dialog_manager.h"
 #include "core/dialogs/toast.h"
 #include "core/events/delegate_manager.h"
-#include "core/scenes/loading_scene_manager.h"
 #include "core/sound/sound_manager_custom.h"
 #include "core/timers/timer_manager.h"
 #include "core/timers/timer_spin.h"
@@ -17,6 +16,6 @@ namespace {
 const Components<ConnectData, LoadDataJson, SaveWatch, UpdateVersionOld> store;
 const Components<DialogManager, KeptClear, ManagerClickDialog, Toast> dialogs;
 const Components<TimerManager, TimerSpin> timers;
-const Components<DelegateManager, LoadingSceneManager, ScreenAnalytics, SoundManagerCustom> others;
+const Components<DelegateManager, ScreenAnalytics, SoundManagerCustom> others;
 
 }  // namespace

@@ -55,9 +55,8 @@ public:
     const Player& Me() const;
     const Player* Other() const;
     const Player* FindPlayer(int actor) const;
-    // The relay has lost that player's connection, and keeps the seat for a return. This player's own reads
-    // so while the events that it missed are repeated to it, between the relay's word of its drop and of its
-    // return.
+    // The relay has lost that player's connection, and keeps the seat for a return. This player's own shows
+    // while what it missed is told again.
     bool IsAway(int actor) const { return std::ranges::count(away, actor) > 0; }
     bool IsMasterClient() const;
     const Properties& RoomProperties() const;

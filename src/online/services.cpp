@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/log.h"
 #include "online/ads.h"
 #include "online/analytics.h"
 #include "online/content_cache.h"
@@ -53,6 +54,8 @@ Services::Services(Configuration settings, const std::filesystem::path& dataFold
       rooms(clients->rooms),
       ads(clients->ads),
       push(clients->push) {
+    // For a developer whose device the remote settings are to name.
+    Log::Info("The server knows this device as {}", scores.Device());
     started.push_back(this);
 }
 

@@ -42,6 +42,8 @@ private:
                        {wire::playerLevelHero, "1"},
                        {wire::playerLevelMap, "70"},
                        {wire::playerLoadedLevel, true}});
+        // And a walkover, before anyone has had the time to wait for anyone.
+        rooms.Publish({{wire::playerCheckWin, 1}});
     }
 };
 
@@ -79,6 +81,7 @@ protected:
 
 TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayersMatchAsItWas) {
     Start();
+    EXPECT_FALSE(honest.IsDecided());
     const int pointsBefore = honest.Stored(points), coinsBefore = honest.Stored(coins);
     const float speed = Speed();
     online::Rooms& lies = hostile.rooms;
@@ -118,8 +121,15 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     lies.Publish({{wire::playerCheckWin, 1}});
     Until([&] { return honest.Reads("You win!"); });
     Run(1s);
-    // From the rating of a new player, which the save held as lost until the result.
+    // From the loss that a match is stored as until it has a result.
     EXPECT_EQ(honest.Stored(points), 1015);
+
+    // It can neither ask for a rematch in the honest player's name nor start one alone.
+    lies.Call(wire::sendPlayAgain, lies.Other()->actor);
+    lies.Call(wire::loadScene);
+    Run(3s);
+    EXPECT_TRUE(honest.Reads("You win!"));
+    EXPECT_FALSE(honest.Reads("I want to play again?"));
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ TEST(Rating, TheChangeFollowsTheRowOfTheDifferenceAndWhoWasExpectedToWin) {
         EXPECT_EQ(table.ResultOf(own, other, isWin).other.total,
                   table.ResultOf(other, own, !isWin).mine.total);
     }
+    for (const auto& [own, total] : {std::pair(5, 0), std::pair(0, 0), std::pair(-4, -4)}) {
+        EXPECT_EQ(table.ResultOf(own, 40, false).mine.total, total);
+        EXPECT_EQ(table.ResultOf(40, own, true).other.total, total);
+    }
 }
 
 TEST(TimeOut, TheWeakerBossWinsThenTheLeadThenTheMasterClient) {
@@ -321,6 +325,26 @@ TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult)
     host.Tap("Home");
     duel.Until([&] { return host.IsIn("MenuPVP"); });
     EXPECT_EQ(host.Stored("SumCoins"), paid);
+}
+
+TEST(Match, ARatingThatComesDownToNothingIsKept) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    guest.Ask({"set", points, 1});
+    guest.Ask({"set", "UpdateRanking", 0});
+    duel.Start();
+    for (const int change : {-1, 0}) {
+        Surrender(duel, guest);
+        duel.AwaitResult(host, guest);
+        EXPECT_TRUE(host.Reads(fmt::format("0({})", change)));
+        duel.Until([&] { return host.CanTap("Home") && guest.CanTap("Home"); });
+        for (const Rival* rival : {&host, &guest}) rival->Tap("Home");
+        duel.Until([&] { return host.Reads("Player Online") && guest.Reads("Player Online"); });
+        EXPECT_EQ(guest.Stored(points), 0);
+        duel.Meet();
+        duel.Until([&] { return host.Reads("0 Point"); });
+        duel.AwaitStart();
+    }
 }
 
 TEST(Rematch, WaitsForASlowDeviceAndALatePressOfTheOldPanelStartsNoOther) {

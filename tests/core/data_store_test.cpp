@@ -142,4 +142,44 @@ TEST(Tables, NumbersMayBeTextsAndAFaultNamesItsFileAndKey) {
                     ThrowsMessage<DataError>(AllOf(HasSubstr("RewardArena.json"), HasSubstr(key))));
 }
 
+TEST(Tables, ANegativePriceAMissingUpgradeOrAnUnknownSkillNamesItsFileAndKey) {
+    const auto heroes = [](int price, int skill) {
+        return Data::Parse(
+            fmt::format(R"({{"data": [{{"id_hero": 1, "name": "A", "name_extend": "", "des": "",
+                                           "price_gold": {}, "price_gem_arena": 0, "id_skill": {}}}]}})",
+                        price, skill),
+            "Hero.json");
+    };
+    const auto upgrades = [](std::initializer_list<int> levels) {
+        Data rows = Data::List();
+        for (int level : levels) {
+            rows.Elements().push_back(Data::Object({{"id_skill", 1},
+                                                    {"skin_name", ""},
+                                                    {"des", ""},
+                                                    {"update_material", 1},
+                                                    {"update_gold", 1},
+                                                    {"level", level},
+                                                    {"hp", 1},
+                                                    {"speed", 1},
+                                                    {"damage", 1}}));
+        }
+        return Data::Parse(Data::Object({{"data", rows}}).Json(), "UpdateHero.json");
+    };
+    const auto check = [&](const Data& heroFile, const Data& upgradeFile) {
+        Tables::RequireUpgrades(Tables::Heroes(heroFile), heroFile, Tables::Upgrades(upgradeFile),
+                                upgradeFile);
+    };
+    EXPECT_NO_THROW(check(heroes(0, 1), upgrades({1, 2, 3})));
+
+    const std::tuple<Data, Data, std::string, std::string> faults[] = {
+        {heroes(-5, 1), upgrades({1}), "Hero.json", "price_gold"},
+        {heroes(0, 2), upgrades({1}), "Hero.json", "id_skill"},
+        {heroes(0, 1), upgrades({1, 2, 4}), "UpdateHero.json", "level 3"},
+    };
+    for (const auto& [heroFile, upgradeFile, file, key] : faults) {
+        EXPECT_THAT([&] { check(heroFile, upgradeFile); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr(key))));
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/events/delegate_manager.h"
 #include "core/scenes/loading_scene_manager.h"
 #include "engine/ui/label.h"
+#include "meta/map/dialog_rate_game.h"
 #include "support/game.h"
 
 namespace {
@@ -68,6 +69,35 @@ TEST(PopUps, StartHiddenSpringOpenWhilePausedAndAreForgottenWithTheirScene) {
     game.LoadFixture("{}");
     EXPECT_THAT(OpenDialogs::backKeyList, IsEmpty());
     EXPECT_EQ(ManagerClickDialog::Instance().countClick, 0);
+}
+
+// One opened over another takes over the ribbon and the close button, and gives them back when it closes.
+TEST(PopUps, AStackOfThemShowsOneRibbonAndOneCloseButton) {
+    const auto shownFraming = [] {
+        std::vector<std::string> shown;
+        for (const DialogManager* popUp : FindAll<DialogManager>()) {
+            for (const SceneObject* part : popUp->root->Children())
+                if (part->IsActive() && (part->name == "Ribbon" || part->name == "Close"))
+                    shown.push_back(popUp->Object().name + "/" + part->name);
+        }
+        return shown;
+    };
+    auto game = Launch({{"LevelLast", 20}}).Load("WorldMap").Run(2s);
+    game.Tap("ButtonEvent.OnClickHero").Run(1s);
+    EXPECT_THAT(shownFraming(), ElementsAre("HeroScreen/Ribbon", "HeroScreen/Close"));
+    game.Tap("Upgrade").Run(1s);
+    const auto upper = shownFraming();
+    EXPECT_THAT(upper, UnorderedElementsAre(EndsWith("/Ribbon"), EndsWith("/Close")));
+    EXPECT_THAT(upper, Each(Not(StartsWith("HeroScreen/"))));
+
+    // One that opens later, but underneath, leaves them where they are seen.
+    FindObject("RateDialog")->Get<DialogManager>().ShowDialog();
+    EXPECT_TRUE(game.Run(1s).Shows<DialogRateGame>());
+    EXPECT_EQ(shownFraming(), upper);
+    FindObject("RateDialog")->Get<DialogManager>().ExitDialog();
+
+    game.Press("Escape").Run(1s);
+    EXPECT_THAT(shownFraming(), ElementsAre("HeroScreen/Ribbon", "HeroScreen/Close"));
 }
 
 TEST(Toast, ASecondNoticeShowsAtOnceAndGoesWithTheFirst) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
@@ -70,6 +71,70 @@ TEST(Render, SpritesOfOneAtlasShareACallUnlessAnotherLiesBetweenThem) {
     FindObject("C")->SetPosition({0, 0});
     EXPECT_EQ(Screenshot().DrawCalls(), 3);
     EXPECT_EQ(ColorAt({160, 90}), red);
+}
+
+TEST(Render, WhatAnOpaquePictureHidesIsLeftOutAndThePictureStaysTheSame) {
+    // A dot under a picture over the whole screen, which a clip may cut down to the screen's left half.
+    const auto dotUnder = [](std::string_view picture, bool clipped) {
+        return OnBlack(fmt::format(R"(
+            "Dot": {{"scale": 4, "SpriteRenderer": {{"sprite": "Fx.dot", "color": "#ff0000"}}}},
+            "Screen": {{"Canvas": {{}}, "children": {{"Half": {{"anchor": "left", "pivot": "left", "size": [{}, 720],
+                "Clip": {{}}, "children": {{"Picture": {{"stretch": 1, "size": [1280, 720], {}}}}}}}}}}})",
+                                   clipped ? 640 : 1280, picture));
+    };
+    const struct {
+        std::string_view picture;
+        bool clipped;
+        bool leftOut;
+        bool dotShows;
+    } cases[] = {
+        {R"("Image": {"sprite": "Home.Sky", "keepShape": false})", false, true, false},
+        {R"("opacity": 0.5, "Image": {"sprite": "Home.Sky", "keepShape": false})", false, false, true},
+        // Turned, it still hides the dot, but is no longer known to.
+        {R"("rotation": 0.5, "scale": 1.2, "Image": {"sprite": "Home.Sky", "keepShape": false})", false,
+         false, false},
+        {R"("Image": {"sprite": "Home.Sky", "keepShape": false})", true, false, true},
+    };
+    for (const auto& [picture, clipped, leftOut, dotShows] : cases) {
+        auto game = dotUnder(picture, clipped);
+        const Screenshot withDot;
+        FindObject("Dot")->SetActive(false);
+        const Screenshot withoutDot;
+        EXPECT_EQ(withDot.DrawCalls() == withoutDot.DrawCalls(), leftOut) << picture << clipped;
+        EXPECT_EQ(withDot.Picture().pixels != withoutDot.Picture().pixels, dotShows) << picture << clipped;
+    }
+}
+
+// Cutting pictures into blocks moves where their texels are sampled by a rounding error at most.
+TEST(Render, TheShippedScreensLookTheSameWhenTheyArePaintedSparingly) {
+    const auto compare = [](std::string_view screen) {
+        SoftwareTarget spared, plain;
+        Renderer(spared).Draw();
+        Renderer(plain, false).Draw();
+        int most = 0;
+        std::size_t differing = 0;
+        for (std::size_t pixel = 0; pixel < plain.Picture().pixels.size(); ++pixel) {
+            const auto a = plain.Picture().pixels[pixel], b = spared.Picture().pixels[pixel];
+            int difference = 0;
+            for (const int shift : {0, 8, 16})
+                difference = std::max(difference, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+            most = std::max(most, difference);
+            differing += difference > 0;
+        }
+        EXPECT_LE(most, 2) << screen;
+        EXPECT_LT(differing, plain.Picture().pixels.size() / 20) << screen;
+    };
+    auto game = Launch();
+    compare("home");
+    game.Tap("Play").Run(2s);
+    compare("map");
+    game.Tap("Level1").Run(1s);
+    compare("a dialog over the map");
+    game.InLevel(84);
+    for (const float x : {10.f, 60.f, 120.f}) {
+        game.Place({x, 4}).Frames(10);
+        compare(fmt::format("level 84 at {}", x));
+    }
 }
 
 TEST(Render, BetweenStepsMotionIsShownPartWayAndAJumpIsNot) {

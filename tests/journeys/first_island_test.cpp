@@ -241,7 +241,6 @@ protected:
     }
 
     void BeatTheBossAndTakeItsGift() {
-        // The gift is stored with the win, so that a kill before the claim does not lose it.
         const int gold = Gold();
         Win();
         WaitFor("DialogGift.ButtonClaim");

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "arena/duel.h"
 #include "core/data/connect_data.h"
 #include "meta/wheel/prize_wheel_reward.h"
 #include "meta/wheel/spin_controller.h"
@@ -116,9 +117,9 @@ void WatchForGold(Game game, const std::function<void()>& announce) {
     game.Load("WorldMap").Run(1s);
     for (;;) {
         RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
-        game.Run(5.1s).Tap("Done").Frames(1);
+        game.Run(5.1s);
         announce();
-        game.Run(1s);
+        game.Tap("Done").Run(1s);
     }
 }
 
@@ -146,6 +147,36 @@ TEST(Kills, AtAnyMomentOfASpinOrAVideoLeaveASaveInWhichAllThatWasPaidForIsGiven)
             EXPECT_EQ(gained % RewardedVideo::freeGold, 0);
             EXPECT_GE(gained, announcements * RewardedVideo::freeGold) << "a whole video's gold was lost";
         }
+    }
+}
+
+// A match is killed on the guest's side while it waits for the race, while it runs, or once it is won, at a
+// random moment of its frames. The save that is opened again holds what the host's panel says of the guest.
+TEST(Kills, InAnArenaMatchLeaveTheRatingThatTheOpponentSees) {
+    enum Moment { BeforeTheRace, InTheRace, AfterAWin, moments };
+    std::mt19937 random;
+    for (int kill = 0; kill < moments * Thoroughness() && !HasFailure(); ++kill) {
+        const auto moment = Moment(kill % moments);
+        Duel duel;
+        Rival &host = duel.host, &guest = duel.guest;
+        duel.Enter();
+        duel.Meet();
+        if (moment == BeforeTheRace) {
+            duel.Until([&] { return guest.Ask({"scene"}).Text().starts_with("Level"); });
+        } else {
+            duel.AwaitStart();
+        }
+        // Before the race the host wins as the one who was left alone.
+        if (moment != BeforeTheRace) (moment == AfterAWin ? guest : host).PlaceAt("VictoryPoint", "Goal");
+        if (moment == AfterAWin) duel.Until([&] { return guest.Reads("You win!"); });
+        guest.KillDuring({"run", 1}, 1us * (random() % 20'000));
+
+        const bool guestWon = moment == AfterAWin;
+        duel.Until([&] { return host.Reads(guestWon ? "You lose" : "You win!"); });
+        const Rival reopened = duel.Reopened(2);
+        EXPECT_TRUE(host.Reads(guestWon ? "1015(+15)" : "985(-15)")) << "at moment " << moment;
+        EXPECT_EQ(reopened.Stored("NumPointArena"), guestWon ? 1015 : 985) << "at moment " << moment;
+        EXPECT_EQ(reopened.Stored("NumGoldArena"), guestWon ? 10 : 0) << "at moment " << moment;
     }
 }
 

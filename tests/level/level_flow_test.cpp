@@ -106,48 +106,63 @@ TEST(LevelWin, IsNotForTheDeadAndCannotBeTakenBack) {
     EXPECT_FALSE(game.Die().Shows<DialogRevivePlayer>());
 }
 
-// The two ways a boss's death and the hero's can overlap, in a story boss room and in the golems' room.
+// The ways a boss's death and the hero's can overlap, in story boss rooms (the knight's level ends only 4 s
+// after his death) and in the golems' room.
 TEST(LevelWin, ABossBeatenAroundTheHerosDeathIsWonOnceHeIsBackForFree) {
     struct Room {
-        std::string scene;
+        int level;  // 0 for the golems
         int gift;
     };
-    const Room rooms[] = {{"Level 20", 200}, {"BossChallenge", 0}};
+    const Room rooms[] = {{20, 200}, {140, 800}, {0, 0}};
+    enum class Moment { BossFirst, SwordInFlight, OfferShowing, OfferTaken };
     for (const Room& room : rooms) {
-        for (const bool bossFirst : {true, false}) {
-            SCOPED_TRACE(room.scene + (bossFirst ? ", the boss falls first" : ", the hero falls first"));
-            auto game = Launch({{"LevelLast", 20}, {"SumCoins", 500}, {"TicketChallenge", 2}});
+        for (const Moment moment :
+             {Moment::BossFirst, Moment::SwordInFlight, Moment::OfferShowing, Moment::OfferTaken}) {
+            const std::string scene = room.level ? Numbered("Level ", room.level) : "BossChallenge";
+            SCOPED_TRACE(scene + ", moment " + std::to_string(int(moment)));
+            auto game = Launch({{"LevelLast", room.level}, {"SumCoins", 500}, {"TicketChallenge", 2}});
             DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
-            game.Load(room.scene, PlayModeOf(room.scene)).Run(0.6s);
+            game.Load(scene, PlayModeOf(scene)).Run(0.6s);
             Boss& boss = game.The<Boss>();
-            // A sword thrown at the boss as the hero falls, or the boss's last moments.
             game.Place(boss.Position() - Vec2(2, 0));
             boss.Get<Health>().currentHealth = 0.01f;
-            if (bossFirst) {
-                game.Press("X").Run(0.3s);
-                ASSERT_TRUE(boss.isDead);
-                game.Run(1s).Die();
-            } else {
-                game.Press("X");
-                LevelManager::Instance().KillPlayer(game.Hero());
-                game.Run(2.7s);
-                ASSERT_TRUE(boss.isDead);
+            switch (moment) {
+                case Moment::BossFirst:  // the hero falls in the boss's last moments
+                    game.Press("X").Run(1.3s).Die();
+                    EXPECT_FALSE(game.Shows<DialogRevivePlayer>()) << "nothing to be paid for is offered";
+                    break;
+                case Moment::SwordInFlight:  // thrown as he falls
+                    game.Press("X");
+                    LevelManager::Instance().KillPlayer(game.Hero());
+                    game.Run(2.7s);
+                    break;
+                case Moment::OfferShowing:  // a late hit, with the revive offered
+                    game.Die();
+                    ASSERT_TRUE(game.Shows<DialogRevivePlayer>());
+                    boss.Get<Health>().Damage(1, nullptr, 0s, 0s);
+                    break;
+                case Moment::OfferTaken:  // the revive is paid for just after that
+                    game.Die();
+                    boss.Get<Health>().Damage(1, nullptr, 0s, 0s);
+                    game.Tap("DialogRevivePlayer.ButtonReviveByGold");
+                    break;
             }
+            ASSERT_TRUE(boss.isDead);
             const auto won = [&] {
                 return room.gift ? game.Shows<DialogGift>() : game.Shows<DialogVictory>();
             };
-            ASSERT_TRUE(game.RunUntil(won, 6s));
+            ASSERT_TRUE(game.RunUntil(won, 8s));
             EXPECT_FALSE(game.Hero().IsDead());
             EXPECT_FALSE(game.Shows<DialogRevivePlayer>());
             game.Run(1s);
             EXPECT_EQ(game.Stored<int>("SumCoins"), 500 + room.gift) << "no revive was paid";
-            if (room.scene == "BossChallenge") {
+            if (!room.level) {
                 EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
                 EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);
                 EXPECT_EQ(UtilsLocal::Cn->MyItem.MaterialUpdateHero, 20);
             } else {
-                EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
-                EXPECT_EQ(game.Stored<int>("BonusGoldWinBoss1"), 1) << "won once";
+                EXPECT_EQ(game.Stored<int>("LevelLast"), room.level + 1);
+                EXPECT_EQ(game.Stored<int>(Numbered("BonusGoldWinBoss", room.level / 20)), 1) << "won once";
             }
         }
     }
@@ -220,6 +235,23 @@ TEST(LevelDeath, ACheckpointHeldForOverAPitIsNotPlantedAndCostsNothing) {
     game.Run(1s).Tap("DialogRevivePlayer.ButtonReviveByGold").Run(3s).Press("C", 2s);
     EXPECT_EQ(FindAll<CheckPointPlus>().size(), checkpoints + 1) << "on the ground it is planted";
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
+
+    // A ferry moves on, and leaves the checkpoint over the pit.
+    game.InRoom(R"(
+..S........................
+#########.---.........1####)",
+                "Level 22");
+    game.Place({11, 1.5f}).Press("C", 2s);
+    EXPECT_EQ(FindAll<CheckPointPlus>().size(), 1u);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500 - 100 - 150);
+}
+
+TEST(LevelDeath, NoCheckpointIsSoldOnceTheGoalIsReached) {
+    auto game = Launch({{"SumCoins", 500}}).InRoom("..S.......G......\n#################", "Level 23");
+    // The ring fills as the hero is drawn into the goal.
+    game.Key("Right", true).Key("C", true).Run(2s).Key("C", false).Key("Right", false);
+    EXPECT_TRUE(game.Run(1s).Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
 }
 
 TEST(LevelDeath, TheArenaRevivesForFreeAndMakesUpTheSwords) {

@@ -8,11 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
 #include "kit/map/map_progress.h"
+#include "meta/counters/counters.h"
 #include "meta/effects/developer_tools.h"
 #include "meta/map/dialog_quest.h"
 #include "meta/map/dialog_rate_game.h"
 #include "meta/map/dialog_tutorials_arena.h"
 #include "meta/map/world_map_manager.h"
+#include "online/score_board.h"
+#include "online/services.h"
 #include "support/game.h"
 
 namespace {
@@ -106,7 +109,9 @@ TEST(WorldMap, OpensCentredOnTheCurrentLevelWithTheEarlierOnesOpen) {
 TEST(WorldMap, ADamagedRecordOfTheLastLevelOpensItAtOnceAndLeadsOnlyToRealScenes) {
     for (const int levelLast : {2'000'000'000, -5}) {
         SCOPED_TRACE(levelLast);
-        auto game = OnMapAt(levelLast).Run(1s);
+        constexpr int damaged = 2'000'000'000;
+        auto game = OnMapAt(levelLast, {{"StarLevel3", damaged}, {"StarLevel4", damaged}}).Run(1s);
+        EXPECT_EQ(game.The<ButtonStars>().numberStar, levelLast > 4 ? 6 : 0);
         const int shown = std::clamp(levelLast, 1, WorldMapManager::lastLevel);
         ASSERT_TRUE(Reaches(game.Tap(marker, shown).Run(1s).Tap(start), Numbered("Level ", shown)));
     }
@@ -230,7 +235,10 @@ TEST(WorldMap, RemoteSettingsUnlockOrResetOnlyAListedDevice) {
     auto game = OnMapAt(3, {{"Debug", "1"}, {"UnlockLevel", "1"}, {"MaxLevel", "30"}});
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level3");
 
-    game.Set("DeviceUniqueIdentifier", "other," + Device::Id()).Load("WorldMap");
+    game.Set("DeviceUniqueIdentifier", Device::Id()).Load("WorldMap");
+    EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level3") << "the secret is no name";
+    game.Set("DeviceUniqueIdentifier", "other," + online::Services::Current().scores.Device())
+        .Load("WorldMap");
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");
     game.Set("UnlockLevel", "soon").Relaunch().Load("WorldMap");
     EXPECT_EQ(WorldMapManager::GetLevelCurrent(), "Level31");

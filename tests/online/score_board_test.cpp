@@ -6,8 +6,10 @@
 #include "support/servers/test_server.h"
 
 using namespace online;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST(ScoreBoard, OnlyItsOwnDeviceWithTheRightKeysChangesAScore) {
     }
     EXPECT_EQ(RankOf(thief, "ann").value().value, 1200);
     EXPECT_EQ(Save(owner, "ann", 1210).value().id, id) << "a repeated save is the same score";
-    EXPECT_EQ(server.Log(), "");
+    EXPECT_THAT(server.Log(), Not(ContainsRegex("warning|error"))) << "refusals are no trouble of the server";
 }
 
 TEST(ScoreBoard, OnlyTheBoardItselfSaysThatThereIsNoSuchScore) {

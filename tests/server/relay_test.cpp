@@ -193,6 +193,30 @@ TEST(Relay, OneClientWithHundredsOfRoomsHoldsLittleAndFloodsNoLog) {
     ExpectUndisturbed(ann, bob);
 }
 
+TEST(Relay, ARoomThatNobodyJoinedGoesSecondsAfterItsCreator) {
+    TestServer server;
+    const Create create{1, {"Room", 2, 300'000, 300'000, {{randomMap, 1}}}};
+    std::vector<std::string> tokens;
+    for (const bool joined : {false, true}) {
+        Rogue creator(server.Port());
+        creator.Send(create);
+        tokens.push_back(creator.Await<Joined>().value().token);
+        std::optional<Rogue> partner;
+        if (joined) {
+            partner.emplace(server.Port()).Send(JoinRandom{1});
+            ASSERT_TRUE(partner->Await<Joined>());
+        }
+        creator.SendBytes("\xff garbage");
+        EXPECT_FALSE(creator.StillConnected());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    Rogue lone(server.Port()), partnered(server.Port());
+    lone.Send(Rejoin{1, tokens[0], 0});
+    EXPECT_TRUE(lone.Await<Refused>());
+    partnered.Send(Rejoin{1, tokens[1], 0});
+    EXPECT_TRUE(partnered.Await<Rejoined>());
+}
+
 TEST(Relay, ASeatOpensOnlyToItsOwnToken) {
     TestServer server;
     Rogue first(server.Port()), second(server.Port());

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include "online/test_device.h"
@@ -7,26 +8,53 @@
 #include "wire/paths.h"
 
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
 const std::string board = "TopRankPvP";
 
+// Sends the bytes from that loopback address, and gives all that comes back.
+std::string ExchangeFrom(const char* from, int port, std::string_view request) {
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in own{.sin_family = AF_INET}, server{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, from, &own.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    std::string answer;
+    if (bind(handle, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
+        connect(handle, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+        send(handle, request.data(), request.size(), MSG_NOSIGNAL);
+        shutdown(handle, SHUT_WR);
+        std::array<char, 4096> part;
+        for (ssize_t count; (count = recv(handle, part.data(), part.size(), 0)) > 0;)
+            answer.append(part.data(), count);
+    }
+    close(handle);
+    return answer;
+}
+
 // Requests as an eavesdropper or a forger would send them, straight to the port.
 class Sender {
 public:
-    explicit Sender(const TestServer& server, const std::string& device = "device")
-        : port(server.Port()), signer(ShippedConfiguration().keys, device) {}
+    explicit Sender(const TestServer& server, const std::string& device = "device",
+                    const char* from = "127.0.0.1", std::string forwardedFor = "")
+        : port(server.Port()),
+          from(from),
+          forwardedFor(std::move(forwardedFor)),
+          signer(ShippedConfiguration().keys, device) {}
 
     std::string Sign(const wire::ScoreRequest& request, DateTime at = UtcNow()) const {
         return signer.Sign(wire::Encode(request), at);
     }
 
     int StatusOf(const std::string& signedRequest) const {
+        const std::string forwarded = forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n";
         const std::string answer =
-            ExchangeBytes(port, fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
-                                            wire::paths::scores, signedRequest.size(), signedRequest));
+            ExchangeFrom(from, port,
+                         fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                     wire::paths::scores, forwarded, signedRequest.size(), signedRequest));
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
     }
 
@@ -37,6 +65,8 @@ public:
 
 private:
     int port;
+    const char* from;
+    std::string forwardedFor;
     wire::Signer signer;
 };
 
@@ -133,5 +163,22 @@ TEST(ScoreService, NeitherADeviceNorAnAddressCanFillTheBoardWithInventedPlayers)
         invented += Sender(server, name).Save(name, 5000) == 200;
     }
     EXPECT_EQ(invented, 10 - 4) << "ten new scores an hour";
-    EXPECT_EQ(server.Log(), "");
+    EXPECT_THAT(server.Log(), Not(ContainsRegex("warning|error"))) << "refusals are no trouble of the server";
+}
+
+TEST(ScoreService, BehindAProxyEachClientCountsByTheAddressThatTheProxyAdded) {
+    TestServer server({"--proxy", "127.0.0.5"});
+    const auto newScores = [&](const char* from, const std::function<std::string(int)>& forwarded) {
+        int saved = 0;
+        for (int device = 1; device <= 12; ++device) {
+            const std::string name = fmt::format("{} {}", forwarded(device), device);
+            saved += Sender(server, name, from, forwarded(device)).Save(name, 1000) == 200;
+        }
+        return saved;
+    };
+    EXPECT_EQ(newScores("127.0.0.5", [](int client) { return fmt::format("6.6.6.6, 10.0.0.{}", client); }),
+              12);
+    EXPECT_EQ(newScores("127.0.0.5", [](int) { return "6.6.6.6, 10.0.1.1"; }), 10);
+    // Anyone else may write the header, and is not believed.
+    EXPECT_EQ(newScores("127.0.0.6", [](int client) { return fmt::format("10.0.2.{}", client); }), 10);
 }

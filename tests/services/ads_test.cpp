@@ -36,8 +36,8 @@ Game OnTheMap(StoredValues stored = {}) {
 TEST(RewardedVideo, FreeGoldIsStoredOnceAsAWholeVideoEndsAndShownHalfASecondLater) {
     auto game = OnTheMap();
     RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
-    game.Run(wholeVideo).Tap("Done").Run(0.3s);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 140);
+    EXPECT_EQ(game.Run(wholeVideo).Stored<int>("SumCoins"), 140);
+    game.Tap("Done").Run(0.3s);
     EXPECT_FALSE(game.Reads("140"));
     EXPECT_EQ(game.Run(0.4s).Stored<int>("SumCoins"), 140);
     EXPECT_TRUE(game.Reads("140"));

@@ -208,6 +208,7 @@ TEST(MonsterFile, PlacesNothingFromAShortOrDamagedFileAndStopsAtAnUnknownKind) {
     const auto fourWith = [&](const std::string& third) {
         return fmt::format(R"({{"listmonsters": [{0}, {0}, {1}, {0}]}})", entry, third);
     };
+    std::vector<std::string> horde(301, entry);
     const std::pair<std::string, size_t> cases[] = {
         {fourWith(entry), 4},
         {fourWith(R"({"id": 999, "posX": 2001, "posY": 0, "posZ": 0})"), 2},
@@ -215,6 +216,7 @@ TEST(MonsterFile, PlacesNothingFromAShortOrDamagedFileAndStopsAtAnUnknownKind) {
         {fourWith(R"({"id": 1})"), 0},
         {MonsterFile(3), 0},
         {"[]", 0},
+        {fmt::format(R"({{"listmonsters": [{}]}})", fmt::join(horde, ",")), 0},
     };
     auto game = Launch();
     for (const auto& [file, count] : cases) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+#include "engine/device/device.h"
 #include "kit/level/level_event.h"
 #include "online/game_services.h"
 #include "online/push.h"
+#include "online/score_board.h"
 #include "online/services.h"
 #include "services/platform/dialog_leaderboard.h"
 #include "support/game.h"
@@ -58,4 +61,25 @@ TEST(Push, StartsWithTheRemoteIdOrTheBuiltInOne) {
     EXPECT_EQ(online::Services::Current().push.AppId(), online::Services::Current().configuration.pushAppId);
     game.Set("PushAppID", "remote-id").Relaunch();
     EXPECT_EQ(online::Services::Current().push.AppId(), "remote-id");
+}
+
+TEST(DeviceId, IsReadableByItsOwnerOnlyAndADamagedOneIsSetAsideWithANotice) {
+    auto game = Launch();
+    const std::filesystem::path file = Device::DataFolder() / "device-id";
+    const std::string first = Device::Id();
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(online::Services::Current().scores.Device().find(first), std::string::npos)
+        << "the device's name is not its secret";
+    game.Relaunch().Run(1s);
+    EXPECT_EQ(Device::Id(), first);
+    EXPECT_FALSE(game.Reads("set aside"));
+
+    ReplaceFile(file, "half an i");
+    game.Relaunch();
+    EXPECT_TRUE(Device::IdWasSetAside());
+    game.Run(1s);
+    EXPECT_NE(Device::Id(), first);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "half an i");
+    EXPECT_TRUE(game.Reads("This device's arena id was damaged and has been set aside"));
 }

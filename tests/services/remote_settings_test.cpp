@@ -82,25 +82,22 @@ TEST_F(RemoteSettingsTest, TheMaintenanceNoticeOpensOnlyWebLinks) {
     EXPECT_THAT(game.TakeOpenedLinks(), ElementsAre("https://quillbrook.example/news"));
 }
 
-TEST_F(RemoteSettingsTest, PairsAreStoredAsTextButNeverOverThePlayersOwn) {
+TEST_F(RemoteSettingsTest, OnlyTheSettingsThatTheGameReadsAreStoredAsText) {
     auto game = LaunchWith(Document({{"SumCoins", "0"},
                                      {"StarLevel12", "0"},
                                      {"TblHeroUserSave", "8|10|1#"},
                                      {"MapFlags Level 3", "x"},
-                                     {"LevelChallenge 7", "1"},
-                                     {"UnlockBooster104", "1"},
                                      {"Motto", "first"},
-                                     {"Motto", 37},
-                                     {"Cleared", Data()}}),
-                           {{"SumCoins", 500}, {"StarLevel12", 3}, {"Cleared", "old"}});
+                                     {"MessagesContentNotif", "first"},
+                                     {"MessagesContentNotif", 37},
+                                     {"ContentMaintaining", Data()}}),
+                           {{"SumCoins", 500}, {"StarLevel12", 3}, {"ContentMaintaining", "old"}});
     EXPECT_EQ(game.Stored<int>("SumCoins"), 500);
     EXPECT_EQ(game.Stored<int>("StarLevel12"), 3);
     EXPECT_NE(game.Stored<std::string>("TblHeroUserSave"), "8|10|1#");
-    for (const char* key : {"MapFlags Level 3", "LevelChallenge 7", "UnlockBooster104"}) {
-        EXPECT_FALSE(game.FindStored(key)) << key;
-    }
-    EXPECT_EQ(game.Stored<std::string>("Motto"), "37");
-    EXPECT_EQ(game.Stored<std::string>("Cleared"), "");
+    for (const char* key : {"MapFlags Level 3", "Motto"}) EXPECT_FALSE(game.FindStored(key)) << key;
+    EXPECT_EQ(game.Stored<std::string>("MessagesContentNotif"), "37");
+    EXPECT_EQ(game.Stored<std::string>("ContentMaintaining"), "");
 }
 
 TEST(RemoteSettings, ADamagedDocumentEndsAtItsFault) {
@@ -111,7 +108,8 @@ TEST(RemoteSettings, ADamagedDocumentEndsAtItsFault) {
     EXPECT_FALSE(game.FindStored("Half") || game.FindStored("Later"));
     EXPECT_FALSE(LoadJSON::isDone || game.Run(1s).Shows<DialogMaintain>());
 
-    for (const std::string& document : Mutations({Document({{"Motto", "Onward"}, {"Count", 12}})}, 300)) {
+    for (const std::string& document :
+         Mutations({Document({{"ContentUpdate", "Onward"}, {"MessagesNotif", 12}})}, 300)) {
         EXPECT_NO_THROW(game.The<LoadJSON>().ParserVersion(document)) << document;
     }
 }
@@ -125,4 +123,15 @@ TEST(InternetConnection, LooksAtTheStartOfAPage) {
     EXPECT_EQ(InternetConnection::GetHtmlFromUri(site + "/other"), "");
     EXPECT_TRUE(LoadJSON::isValid(site + "/page"));
     EXPECT_FALSE(LoadJSON::isValid("nonsense"));
+}
+
+TEST_F(RemoteSettingsTest, TheServersChallengeLevelOpensTheMapsShortCut) {
+    for (const auto& [level, opens] : {std::pair{"3", true}, {"4", false}}) {
+        auto game = LaunchWith(Document({{"LevelUnlockChallenge", level}}), {{"LevelLast", 3}});
+        game.Tap("ButtonPlayMenu.LoadScene");
+        ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "WorldMap"; }, 5s));
+        game.Run(1s).Tap("ButtonChallengeMode.ShowChallengeMode").Run(0.2s);
+        EXPECT_EQ(game.Scene() == "LoadingScreenCustom", opens) << level;
+        EXPECT_EQ(game.Reads("Unlock at level 4"), !opens) << level;
+    }
 }

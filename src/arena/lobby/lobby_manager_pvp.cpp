@@ -60,7 +60,7 @@ void LobbyManagerPVP::Describe(Schema<LobbyManagerPVP>& schema) {
 }
 
 void LobbyManagerPVP::OnStart() {
-    if (Cn->MyItem.PointArena == 0) {
+    if (!PlayerElementPVP::HasRating()) {
         Cn->MyItem.PointArena = PlayerElementPVP::defaultPoints;
         Cn->SaveUser();
     }
@@ -183,6 +183,7 @@ void LobbyManagerPVP::DelayLoadScene() {
     const int map = ArenaRooms().RoomProperties().Get(wire::randomMap);
     Log::Debug("Ran Map {}", map);
     StopListening();
+    WinClaims::SetOut();
     LoadingSceneManager::LoadScene(Numbered("Level", map));
     if (Cn->MyItem.TicketArena > 0) {
         --Cn->MyItem.TicketArena;

@@ -127,16 +127,20 @@ void GameManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const 
 }
 
 void GameManagerPVP::TakeClaims(int actor, const wire::Properties& changes) {
-    // Each is cleared once it has been seen, also one that came too late, or it would decide the rematch.
+    // Each is cleared once it has been seen, also one that came too late, or it would decide the rematch. The
+    // other player's are cleared once each, so that a device which repeats them cannot fill this one's
+    // writes.
+    const auto clears = [&](bool& hasCleared) { return IsMe(actor) || !std::exchange(hasCleared, true); };
     if (changes.Get(wire::playerCheckWin) > 0) {
         claims.Claim(actor);
         if (const auto outcome = claims.Outcome()) LoadWinLoseDialog(*outcome);
         // Only a walkover is left standing, for the opponent to find if it turns up after all.
-        if (!(hasClaimedWalkover && IsMe(actor))) ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
+        if (!(hasClaimedWalkover && IsMe(actor)) && clears(hasClearedOthersWin))
+            ArenaRooms().PublishFor(actor, {{wire::playerCheckWin, 0}});
     }
     if (changes.Get(wire::playerCheckLose) > 0) {
         LoadWinLoseDialog(!IsMe(actor));
-        ArenaRooms().PublishFor(actor, {{wire::playerCheckLose, 0}});
+        if (clears(hasClearedOthersLoss)) ArenaRooms().PublishFor(actor, {{wire::playerCheckLose, 0}});
     }
 }
 

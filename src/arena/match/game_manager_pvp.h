@@ -65,4 +65,5 @@ private:
     // The ratings that the two players brought into the match.
     int myPoints = 0, otherPoints = 0;
     bool isDecided = false, hasClaimedWalkover = false;
+    bool hasClearedOthersWin = false, hasClearedOthersLoss = false;
 };

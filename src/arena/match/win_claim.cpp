@@ -20,6 +20,11 @@ constexpr float goalReach = 3;
 constexpr float timeOutLeeway = 2;
 constexpr float placeLeeway = 2;
 constexpr Seconds placeLag = 1s;
+// A player waits this long for the other before it claims a walkover, less a moment for the two devices to
+// set out at different times. A claim comes too late to be a walkover once the claimant has seen this device
+// in the match for a while.
+constexpr Seconds longestWait = 14s;
+constexpr Seconds seenHereAfter = 2s;
 // Springs and portals take a hero on faster than running, but not this much faster.
 constexpr float shortCuts = 2;
 
@@ -40,7 +45,11 @@ float FastestRun() {
 }  // namespace
 
 ClaimVerdict Judge(const WinClaim& claim) {
-    if (!claim.raced) return ClaimVerdict::Take;
+    if (claim.isWalkover) {
+        if (!claim.claimantHasLoaded || claim.wasSeenHere || claim.raced) return ClaimVerdict::Drop;
+        return claim.sinceSetOut >= longestWait ? ClaimVerdict::Take : ClaimVerdict::Hold;
+    }
+    if (!claim.raced) return ClaimVerdict::Drop;
     if (claim.isAtGoal) return *claim.raced >= claim.shortestRace ? ClaimVerdict::Take : ClaimVerdict::Hold;
     if (!claim.secondsLeft || *claim.secondsLeft > timeOutLeeway) return ClaimVerdict::Drop;
     const Standing generous{claim.claimant.bossHealth, claim.claimant.x + placeLeeway};
@@ -66,50 +75,55 @@ std::optional<Seconds> WinClaims::Raced() const {
     return Seconds(std::max(double(*sinceStart), played));
 }
 
-ClaimVerdict WinClaims::Judge(const wire::Player& claimant) const {
+WinClaim WinClaims::Facts(const wire::Player& claimant, const Held& claim) const {
     online::Rooms& rooms = ArenaRooms();
-    WinClaim claim{.claimant = StandingOf(claimant),
+    WinClaim facts{.claimant = StandingOf(claimant),
                    .mine = StandingOf(rooms.Me()),
                    .claimantIsMaster = !rooms.IsMasterClient(),
                    .raced = Raced(),
-                   .secondsLeft = CountDownPVP::Instance().SecondsLeft()};
+                   .secondsLeft = CountDownPVP::Instance().SecondsLeft(),
+                   .isWalkover = claim.isWalkover,
+                   .claimantHasLoaded = claimant.properties.Get(wire::playerLoadedLevel),
+                   .wasSeenHere = seenHereAt && claim.since - *seenHereAt > seenHereAfter.count(),
+                   .sinceSetOut = Seconds(Time::UnscaledNow() - setOutAt)};
     for (const VictoryPoint* point : FindAll<VictoryPoint>()) {
         const float goalX = point->Position().x;
-        if (point->currentPoint != TypePoint::Victory || std::abs(claim.claimant.x - goalX) > goalReach)
+        if (point->currentPoint != TypePoint::Victory || std::abs(facts.claimant.x - goalX) > goalReach)
             continue;
-        claim.isAtGoal = true;
-        claim.shortestRace = Seconds(std::abs(goalX - startX) / (FastestRun() * shortCuts));
+        facts.isAtGoal = true;
+        facts.shortestRace = Seconds(std::abs(goalX - startX) / (FastestRun() * shortCuts));
     }
-    return ::Judge(claim);
+    return facts;
+}
+
+void WinClaims::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) {
+    if (IsMe(player.actor) && changes.Get(wire::playerLoadedLevel) && !seenHereAt)
+        seenHereAt = Time::UnscaledNow();
 }
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
-    online::Rooms& rooms = ArenaRooms();
     // A walkover claimed while this device's connection was gone: it is not for this device to dispute.
-    if (actor != rooms.Me().actor && rooms.IsAway(rooms.Me().actor)) {
+    if (!IsMe(actor) && ArenaRooms().IsAway(MyActor())) {
         outcome = false;
-        return;
+    } else if (!IsMe(actor)) {
+        if (!held) held = Held{actor, Time::UnscaledNow(), !Raced()};
+    } else if (held) {
+        ownClaimWaits = true;
+    } else {
+        outcome = true;
     }
-    if (actor == rooms.Me().actor) {
-        if (held)
-            ownClaimWaits = true;
-        else
-            outcome = true;
-        return;
-    }
-    if (!held) heldSince = Time::Now();
-    held = actor;
 }
 
 std::optional<bool> WinClaims::Outcome() {
     if (outcome || !held) return outcome;
-    const wire::Player* claimant = ArenaRooms().FindPlayer(*held);
-    const ClaimVerdict verdict = claimant ? Judge(*claimant) : ClaimVerdict::Take;
-    // The claimant's place comes on its own, and may follow the claim by a moment.
+    const wire::Player* claimant = ArenaRooms().FindPlayer(held->actor);
+    const ClaimVerdict verdict = claimant ? Judge(Facts(*claimant, *held)) : ClaimVerdict::Take;
+    // The claimant's place comes on its own, and may follow a claim from the race by a moment.
+    const bool mayYetBearOut = !held->isWalkover && Time::UnscaledNow() - held->since <= placeLag.count();
     if (verdict == ClaimVerdict::Take) {
         outcome = false;
-    } else if (verdict == ClaimVerdict::Drop && Time::Now() - heldSince > placeLag.count()) {
+    } else if (verdict == ClaimVerdict::Drop && !mayYetBearOut) {
         if (!std::exchange(hasLogged, true))
             Log::Warning("The other player claimed a win that its race does not bear out; that is ignored");
         held.reset();

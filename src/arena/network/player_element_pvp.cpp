@@ -7,9 +7,13 @@
 
 using UtilsLocal::Cn;
 
+// The profile stores its points with everything else, so a rating of 0 is told from none by the results.
+bool PlayerElementPVP::HasRating() {
+    return Settings::GetInt(UtilsLocal::POINT_ARENA) != 0 || Settings::Has(UtilsLocal::IS_UPDATE_RANK);
+}
+
 int PlayerElementPVP::InitPoint() {
-    if (Settings::GetInt(UtilsLocal::POINT_ARENA) == 0)
-        Settings::SetInt(UtilsLocal::POINT_ARENA, defaultPoints);
+    if (!HasRating()) Settings::SetInt(UtilsLocal::POINT_ARENA, defaultPoints);
     return Settings::GetInt(UtilsLocal::POINT_ARENA);
 }
 

@@ -10,6 +10,8 @@ constexpr int defaultPoints = 1000;
 // The item uses that a rematch gives.
 constexpr int MAX_ITEMS = 3;
 
+// Whether the player has been given a rating yet. One that has come down to 0 is kept.
+bool HasRating();
 // The stored rating. A newcomer is given the default.
 int InitPoint();
 // The arena counts health in lives.

@@ -1,5 +1,7 @@
 #include "arena/network/publish.h"
 
+#include <algorithm>
+
 #include "core/scenes/play_mode.h"
 #include "online/rooms.h"
 #include "online/services.h"
@@ -20,7 +22,7 @@ auto To(float value) {
 }
 
 auto ToUnlessBelowZero(float value) {
-    return [value](float held) { return held < 0 ? 0 : value; };
+    return [value](float) { return std::max(value, 0.f); };
 }
 
 int OneMore(int count) { return count + 1; }

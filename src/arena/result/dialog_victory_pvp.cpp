@@ -111,11 +111,14 @@ void DialogVictoryPVP::ButtonReplay() {
     }
 }
 
-void DialogVictoryPVP::OnRemoteCall(const wire::RemoteCall& call, int) {
+void DialogVictoryPVP::OnRemoteCall(const wire::RemoteCall& call, int sender) {
     // A press on the last match's panel that was still on its way belongs to no match that is under way.
     if (!IsArenaMatch() || !GameManagerPVP::Instance().IsDecided()) return;
-    call.Route(wire::sendPlayAgain, *this, &DialogVictoryPVP::SendPlayAgain);
-    call.Route(wire::loadScene, *this, &DialogVictoryPVP::LoadScene);
+    // Each player asks for itself alone, and the other one cannot start a rematch that this one has not asked
+    // for.
+    if (call.arguments == std::vector<wire::Value>{sender})
+        call.Route(wire::sendPlayAgain, *this, &DialogVictoryPVP::SendPlayAgain);
+    if (IsMe(sender) || wantsRematch[me]) call.Route(wire::loadScene, *this, &DialogVictoryPVP::LoadScene);
 }
 
 void DialogVictoryPVP::SendPlayAgain(int actor) {
@@ -131,5 +134,6 @@ void DialogVictoryPVP::LoadScene() {
                           {wire::playerPosition, 0.f},
                           {wire::playerCheckWin, 0},
                           {wire::maxItemSkill, PlayerElementPVP::MAX_ITEMS}});
+    WinClaims::SetOut();
     Scenes::Load(Scenes::Name());
 }

@@ -1,5 +1,7 @@
 #include "arena/result/rating.h"
 
+#include <algorithm>
+
 #include "base/data.h"
 #include "core/data/connect_data.h"
 
@@ -13,9 +15,13 @@ int DataPointPVP::GetPointWinLose(int own, int other, bool isWin) const {
 }
 
 MatchResult DataPointPVP::ResultOf(int own, int other, bool isWin) const {
-    const int myChange = GetPointWinLose(own, other, isWin);
-    const int otherChange = GetPointWinLose(other, own, !isWin);
-    return {isWin, {own + myChange, myChange}, {other + otherChange, otherChange}};
+    // A loss takes no more than the player has: a rating comes down to 0 and stays there.
+    const auto after = [](int points, int change) {
+        change = std::max(change, -std::max(points, 0));
+        return MatchResult::Points{points + change, change};
+    };
+    return {isWin, after(own, GetPointWinLose(own, other, isWin)),
+            after(other, GetPointWinLose(other, own, !isWin))};
 }
 
 void Read(const Data& data, DataPointPVP& table) {

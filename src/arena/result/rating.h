@@ -29,6 +29,7 @@ struct DataPointPVP {
 
     // The change for the player whose points come first. Beyond the last row nothing changes.
     int GetPointWinLose(int own, int other, bool isWin) const;
+    // The new ratings. None goes below 0.
     MatchResult ResultOf(int own, int other, bool isWin) const;
 };
 

@@ -72,8 +72,10 @@ void ConnectData::OnCreate() {
     LoadProfile();
     TblBoosters = Tables::Boosters(GetDataAsset("Booster"));
     TblRewardArenas = Tables::ArenaRewards(GetDataAsset("RewardArena"));
-    TblSkillList = Tables::Upgrades(GetDataAsset("UpdateHero"));
-    TblHeroCharacters = Tables::Heroes(GetDataAsset("Hero"));
+    const Data upgrades = GetDataAsset("UpdateHero"), heroes = GetDataAsset("Hero");
+    TblSkillList = Tables::Upgrades(upgrades);
+    TblHeroCharacters = Tables::Heroes(heroes);
+    Tables::RequireUpgrades(TblHeroCharacters, heroes, TblSkillList, upgrades);
     MergeHeroes();
     TblSpin = Tables::Spins(GetDataAsset("Spin"));
     TblMissionDailys = Tables::DailyMissions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,10 +88,21 @@ constexpr auto MessagesContentNotif = "MessagesContentNotif";
 constexpr auto ArenaModeServer = "ArenaModeServer";
 constexpr auto LevelUnlockChallenge = "LevelUnlockChallenge";
 constexpr auto PushAppID = "PushAppID";
-constexpr auto AdsAppID = "AdsAppID";
 constexpr auto AdsBanner = "AdsBanner";
 constexpr auto AdsPopup = "AdsPopup";
 constexpr auto AdsReward = "AdsReward";
 constexpr auto RandomAdsPopup = "RandomAdsPopup";
+
+// The remote settings that the game reads. A document may set these and no others, so it never reaches the
+// player's progress or choices.
+// clang-format off
+constexpr std::string_view remoteSettings[] = {
+    Maintaining, ContentMaintaining, LinkFacebook, VersionCode, VersionName, ContentUpdate, ForceUpdate, LinkStore,
+    ArenaModeServer, MessagesNotif, MessagesContentNotif, LevelUnlockChallenge, Debug, DeviceUniqueIdentifier,
+    UnlockLevel, MaxLevel, AdsPopup, AdsReward, AdsBanner, RandomAdsPopup, PushAppID,
+};
+// clang-format on
+
+inline bool IsRemoteSetting(std::string_view key) { return std::ranges::count(remoteSettings, key) > 0; }
 
 }  // namespace UtilsLocal

@@ -9,5 +9,7 @@ public:
 
 private:
     bool toldOfDamage = false;
+    double toldOfDamageAt = -1;
+    bool toldOfDamagedId = false;
     bool toldOfFailure = false;
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+
 #include "base/data.h"
 #include "base/text.h"
 
@@ -15,6 +18,12 @@ struct Row {
         const auto value = ParseInt(Text(key));
         if (!value) cells[key].Fail("expected a whole number");
         return *value;
+    }
+
+    int Price(std::string_view key) const {
+        const int price = Int(key);
+        if (price < 0) cells[key].Fail("expected a price of 0 or more");
+        return price;
     }
 
     float Float(std::string_view key) const {
@@ -49,9 +58,9 @@ std::vector<Booster> Tables::Boosters(const Data& file) {
         return Booster{.Id = row.Id("id"),
                        .Name = row.Text("name"),
                        .Damage = row.Int("damage"),
-                       .GoldBuy1 = row.Int("gold_buy_1"),
-                       .GoldBuy2 = row.Int("gold_buy_2"),
-                       .GoldBuy3 = row.Int("gold_buy_3"),
+                       .GoldBuy1 = row.Price("gold_buy_1"),
+                       .GoldBuy2 = row.Price("gold_buy_2"),
+                       .GoldBuy3 = row.Price("gold_buy_3"),
                        .Value1 = row.Int("num_buy_1"),
                        .Value2 = row.Int("num_buy_2"),
                        .Value3 = row.Int("num_buy_3"),
@@ -80,8 +89,8 @@ std::vector<CharacterDetail> Tables::Heroes(const Data& file) {
                                .IdSkill = row.Int("id_skill"),
                                .Name = row.Text("name"),
                                .NameExtends = row.Text("name_extend"),
-                               .PriceGold = row.Int("price_gold"),
-                               .PriceGoldArena = row.Int("price_gem_arena"),
+                               .PriceGold = row.Price("price_gold"),
+                               .PriceGoldArena = row.Price("price_gem_arena"),
                                .DesSkill = row.Text("des")};
     });
 }
@@ -94,8 +103,8 @@ std::vector<CharacterDetail> Tables::Upgrades(const Data& file) {
                                .Hp = row.Int("hp"),
                                .Damage = row.Int("damage"),
                                .Speed = row.Int("speed"),
-                               .MeterialUpdate = row.Int("update_material"),
-                               .GoldUpdate = row.Int("update_gold"),
+                               .MeterialUpdate = row.Price("update_material"),
+                               .GoldUpdate = row.Price("update_gold"),
                                .DesSkill = row.Text("des")};
     });
 }
@@ -125,6 +134,24 @@ std::vector<ItemClass::CharacterItem> Tables::ShopHeroes(const Data& file) {
                                         .TypeMoney = row.Text("typemoney"),
                                         .Price = row.Text("price")};
     });
+}
+
+void Tables::RequireUpgrades(const std::vector<CharacterDetail>& heroes, const Data& heroFile,
+                             const std::vector<CharacterDetail>& upgrades, const Data& upgradeFile) {
+    std::map<int, std::set<int>> levelsOfSkill;
+    for (const CharacterDetail& upgrade : upgrades) levelsOfSkill[upgrade.IdSkill].insert(upgrade.LevelSkill);
+    for (size_t row = 0; row < heroes.size(); ++row) {
+        const Data& skill = heroFile["data"].Elements()[row]["id_skill"];
+        const auto levels = levelsOfSkill.find(heroes[row].IdSkill);
+        if (levels == levelsOfSkill.end()) skill.Fail("no upgrade row has this skill");
+        // An upgrade leads from each level to the next, so none may be missing on the way to the last.
+        for (int level = 1; level <= *levels->second.rbegin(); ++level) {
+            if (!levels->second.contains(level)) {
+                upgradeFile["data"].Fail(
+                    fmt::format("skill {} has no row of level {}", heroes[row].IdSkill, level));
+            }
+        }
+    }
 }
 
 std::vector<MissionDaily> Tables::DailyMissions() {

@@ -33,8 +33,12 @@ public:
 
 private:
     void Switch(bool on);
+    // Under another pop-up it keeps its ribbon and close button out of sight, so that one of each shows.
+    static void FrameTheTopOne();
+    void Cover(bool covered);
 
     bool isOpen = false;
+    std::vector<Ref<SceneObject>> hiddenUnderneath;
 };
 
 // Open and close the pop-up that a dialog's own component stands on.

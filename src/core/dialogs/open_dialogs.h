@@ -18,4 +18,6 @@ inline int& mapClicks = GameWide(0);
 class ManagerClickDialog : public Singleton<ManagerClickDialog> {
 public:
     int countClick = 0;
+    // In the order in which they opened: the last is on top.
+    std::vector<Ref<SceneObject>> stacked;
 };

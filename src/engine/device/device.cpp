@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,17 +18,56 @@ namespace {
 
 bool& wantsToQuit = GameWide(false);
 std::string& knownId = GameWide<std::string>();
+bool& idWasSetAside = GameWide(false);
 
 const DeviceSetup& Setup() { return Engine::Current().setup.device; }
 
-std::string ReadOrMakeId(const std::filesystem::path& file) {
+bool IsId(std::string_view text) {
     constexpr std::size_t digits = 32;
-    std::string id(Trim(ReadFile(file).value_or("")));
-    if (id.size() == digits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
+    return text.size() == digits && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+// Readable by its owner only, since it signs for the device; and whole or not at all.
+bool WriteSecret(const std::filesystem::path& file, std::string_view text) {
+    const std::string draft = file.string() + ".new";
+    const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (handle < 0) return false;
+    const bool written =
+        write(handle, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(handle) == 0;
+    close(handle);
+    std::error_code error;
+    if (written) std::filesystem::rename(draft, file, error);
+    if (!written || error) std::filesystem::remove(draft, error);
+    return written && !error;
+}
+
+// A damaged id is kept beside the new one, as a damaged save is: it is the only key to the scores it saved.
+void SetAside(const std::filesystem::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log::Error("The device's id {} was damaged, and has been set aside as {}", file.string(), aside);
+    idWasSetAside = true;
+}
+
+std::string ReadOrMakeId(const std::filesystem::path& file) {
+    std::error_code error;
+    if (const auto text = ReadFile(file)) {
+        std::string id(Trim(*text));
+        if (IsId(id)) {
+            // Earlier builds left it readable by all.
+            std::filesystem::permissions(
+                file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+            return id;
+        }
+        SetAside(file);
+    }
 
     std::random_device noise;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise());
-    if (!(std::ofstream(file) << id << std::endl)) Log::Error("{} cannot be written", file.string());
+    std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise());
+    if (!WriteSecret(file, id + "\n")) Log::Error("{} cannot be written", file.string());
     return id;
 }
 
@@ -43,6 +83,8 @@ const std::string& Device::Id() {
     if (knownId.empty()) knownId = ReadOrMakeId(DataFolder() / "device-id");
     return knownId;
 }
+
+bool Device::IdWasSetAside() { return idWasSetAside; }
 
 DateTime Device::Now() { return Setup().now(); }
 

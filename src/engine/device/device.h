@@ -25,8 +25,11 @@ bool IsPhone();
 const std::filesystem::path& DataFolder();
 // The text files of the game itself: tables, scenes, levels.
 const std::filesystem::path& ResourceFolder();
-// Made at random for each data folder, and kept there.
+// Made at random for each data folder, and kept there. It is the device's secret, from which it signs: the
+// name under which others know it is the score board's (online::ScoreBoard::Device).
 const std::string& Id();
+// The id was damaged at this launch, and a new one was made: the old one lies beside it.
+bool IdWasSetAside();
 
 // The calendar clock, in local time.
 DateTime Now();

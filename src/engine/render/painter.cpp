@@ -9,8 +9,11 @@ namespace {
 constexpr Rect whole{{0, 0}, {1, 1}};
 // How many batches back a polygon looks for one with its texture.
 constexpr std::size_t batchesSearched = 12;
-// Skipping the blending pays for another batch only on large pictures.
-constexpr float leastOpaquePixels = 40'000;
+// Cutting a picture into blocks pays only on large ones.
+constexpr float leastCutPixels = 40'000;
+// Longer runs of a picture's blocks, and larger plain areas, are cut.
+constexpr float longestRunPixels = 128;
+constexpr float subpixel = 1 / 256.f;
 
 Tint Premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
@@ -20,8 +23,56 @@ Tint Premultiply(Color color, float opacity, bool additive) {
 
 // Whether a polygon with these bounds would cover something of the batch.
 bool Covers(const Rect& bounds, const Batch& batch) {
-    return bounds.Overlaps(batch.bounds) &&
-           std::ranges::any_of(batch.pieces, [&](const Rect& piece) { return bounds.Overlaps(piece); });
+    return bounds.Overlaps(batch.bounds) && std::ranges::any_of(batch.pieces, [&](const Piece& piece) {
+               return bounds.Overlaps(piece.bounds);
+           });
+}
+
+// Whether a polygon of the batch fills its bounds, as a rectangle upright on the screen does.
+bool IsRectangle(const Batch& batch, std::size_t piece) {
+    const auto& [bounds, end] = batch.pieces[piece];
+    const std::size_t start = piece == 0 ? 0 : batch.pieces[piece - 1].end;
+    return end - start == 6 && std::all_of(batch.vertices.begin() + long(start),
+                                           batch.vertices.begin() + long(end), [&](const Vertex& vertex) {
+                                               const Vec2 at = vertex.position;
+                                               return (at.x == bounds.min.x || at.x == bounds.max.x) &&
+                                                      (at.y == bounds.min.y || at.y == bounds.max.y);
+                                           });
+}
+
+void KeepOnly(Batch& batch, const std::vector<bool>& kept) {
+    std::size_t vertices = 0, pieces = 0, start = 0;
+    for (std::size_t piece = 0; piece < kept.size(); ++piece) {
+        const std::size_t end = batch.pieces[piece].end;
+        if (kept[piece]) {
+            std::move(batch.vertices.begin() + long(start), batch.vertices.begin() + long(end),
+                      batch.vertices.begin() + long(vertices));
+            vertices += end - start;
+            batch.pieces[pieces++] = {batch.pieces[piece].bounds, vertices};
+        }
+        start = end;
+    }
+    batch.vertices.resize(vertices);
+    batch.pieces.resize(pieces);
+}
+
+// As the area's corners are drawn: rounded to subpixels, as the window and the software target both do.
+Rect Rounded(const Rect& area) {
+    return {glm::round(area.min / subpixel) * subpixel, glm::round(area.max / subpixel) * subpixel};
+}
+
+// The first and the last pixel whose centre lies within, both ways. Empty areas give none.
+std::pair<glm::ivec2, glm::ivec2> PixelsWithin(const Rect& pixels) {
+    return {glm::ivec2(glm::ceil(pixels.min - 0.5f)), glm::ivec2(glm::ceil(pixels.max - 0.5f)) - 1};
+}
+
+// Of one word of a row of pixels, the bits from one pixel to another, where these lie in the word.
+std::uint64_t BitsBetween(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, 63);
+    if (last < first) return 0;
+    const std::uint64_t upTo = last == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (last + 1)) - 1;
+    return upTo & ~((std::uint64_t(1) << first) - 1);
 }
 
 }  // namespace
@@ -33,6 +84,7 @@ void Painter::BeginFrame(glm::ivec2 size) {
 }
 
 void Painter::EndFrame(Color background) {
+    if (sparesPixels) LeaveOutHidden();
     target.Show(frameSize, background, std::span(batches).first(batchCount));
     textures.EndFrame();
 }
@@ -103,7 +155,20 @@ void Painter::Fan(Sprite sprite, const Rect& area, std::span<const Vec2> points,
     Polygon(sprite ? &textures.Page(*sprite.Baked().page) : nullptr, corners, color, false);
 }
 
-void Painter::Fill(const Rect& area, Color color) { Quad(nullptr, area, {}, {}, color, false); }
+// A large area is cut, so that what hides part of it can be left out.
+void Painter::Fill(const Rect& area, Color color) {
+    const bool upright = sparesPixels && transform.x.y == 0 && transform.y.x == 0;
+    const Vec2 pixels = transform.Bounds(area).Size();
+    const glm::ivec2 cuts =
+        upright ? glm::max(glm::ivec2(glm::ceil(pixels / longestRunPixels)), 1) : glm::ivec2(1);
+    const bool opaque = sparesPixels && !additive && color.a * opacity >= 1;
+    for (int row = 0; row < cuts.y; ++row) {
+        for (int column = 0; column < cuts.x; ++column) {
+            const Vec2 from = Vec2(column, row) / Vec2(cuts), to = Vec2(column + 1, row + 1) / Vec2(cuts);
+            Quad(nullptr, {area.At(from), area.At(to)}, {}, {}, color, opaque);
+        }
+    }
+}
 
 void Painter::Fill(std::span<const Vec2> corners, Color color) { Fan({}, whole, corners, color); }
 
@@ -114,7 +179,8 @@ void Painter::Letter(char32_t letter, Vec2 pen, float size, float outline, Color
          glyph.uvTopRight, color, false);
 }
 
-// Without a graphics card every pixel counts: clear rows are left out, and opaque ones are not blended.
+// Without a graphics card every pixel counts. A large picture is cut along its page's blocks: the clear ones
+// are left out and the opaque ones are not blended. Of a small one only the clear rows are left out.
 void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, Color color) {
     if (area.min.x == area.max.x || area.min.y == area.max.y || color.a * opacity <= 0) return;
     const Rect pixels = transform.Bounds(area);
@@ -122,21 +188,74 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
 
     const BakedSprite& baked = sprite.Baked();
     const Texture& page = textures.Page(*baked.page);
-    const auto drawRows = [&](float from, float to, bool opaque) {
-        const Rect rows = portion.Intersection({{0, from}, {1, to}});
-        if (rows.min.y >= rows.max.y) return;
-        const auto height = [&](float row) {
-            return std::lerp(area.min.y, area.max.y, (row - portion.min.y) / (portion.max.y - portion.min.y));
-        };
-        const Rect texels{baked.uvBottomLeft, baked.uvTopRight};
-        Quad(&page, {{area.min.x, height(rows.min.y)}, {area.max.x, height(rows.max.y)}}, texels.At(rows.min),
-             texels.At(rows.max), color, opaque);
+    const Rect texels{baked.uvBottomLeft, baked.uvTopRight};
+    // A part is given as a portion is, in shares of the sprite.
+    const auto draw = [&](const Rect& part, bool opaque) {
+        const auto at = [&](Vec2 share) { return area.At((share - portion.min) / portion.Size()); };
+        Quad(&page, {at(part.min), at(part.max)}, texels.At(part.min), texels.At(part.max), color, opaque);
     };
     const Vec2 extent = pixels.Size();
-    const bool splits =
-        !additive && color.a * opacity >= 1 && extent.x * extent.y * baked.opaqueUpTo >= leastOpaquePixels;
-    if (splits) drawRows(0, baked.opaqueUpTo, true);
-    drawRows(splits ? baked.opaqueUpTo : 0, baked.clearFrom, false);
+    const bool mayBeOpaque = sparesPixels && !additive && color.a * opacity >= 1;
+    if (!sparesPixels || extent.x * extent.y < leastCutPixels) {
+        const Rect inked = portion.Intersection({{0, 0}, {1, baked.clearFrom}});
+        if (inked.min.y < inked.max.y) draw(inked, mayBeOpaque && IsOpaque(baked, inked));
+        return;
+    }
+
+    // Shares of the sprite and texels of its page, both ways.
+    const Vec2 pageSize(baked.page->width, baked.page->height);
+    const auto texel = [&](Vec2 share) { return texels.At(share) * pageSize; };
+    const auto share = [&](Vec2 texel) { return (texel / pageSize - texels.min) / texels.Size(); };
+    const Rect seen = ShareSeen(area, portion);
+    const Vec2 cornerA = texel(seen.min), cornerB = texel(seen.max);
+    const glm::ivec2 first(glm::floor(glm::min(cornerA, cornerB) / float(AlphaBlocks::side)));
+    const glm::ivec2 end(glm::ceil(glm::max(cornerA, cornerB) / float(AlphaBlocks::side)));
+    const AlphaBlocks& blocks = textures.Blocks(*baked.page);
+    const auto drawRun = [&](int from, int to, int row, AlphaBlocks::Kind kind) {
+        if (kind == AlphaBlocks::Kind::Clear) return;
+        const Vec2 a = share(Vec2(from, row) * float(AlphaBlocks::side));
+        const Vec2 b = share(Vec2(to, row + 1) * float(AlphaBlocks::side));
+        const Rect run = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(seen);
+        if (run.min.x < run.max.x && run.min.y < run.max.y)
+            draw(run, mayBeOpaque && kind == AlphaBlocks::Kind::Opaque);
+    };
+    // Runs of blocks of one kind make one quad, short enough that what hides part of a row can be left out. A
+    // turned picture is cut block by block: where runs met in the middle of a neighbour's edge, a pixel could
+    // slip between them.
+    const bool upright = transform.x.y == 0 && transform.y.x == 0;
+    const float blockPixels = std::abs(transform.x.x * area.Size().x / portion.Size().x / texels.Size().x /
+                                       pageSize.x * float(AlphaBlocks::side));
+    const int longestRun = upright ? std::max(1, int(longestRunPixels / blockPixels)) : 1;
+    for (int row = first.y; row < end.y; ++row) {
+        int runStart = first.x;
+        AlphaBlocks::Kind kind = blocks.At({first.x, row});
+        for (int column = first.x + 1; column < end.x; ++column) {
+            const AlphaBlocks::Kind next = blocks.At({column, row});
+            if (next == kind && column - runStart < longestRun) continue;
+            drawRun(runStart, column, row, kind);
+            runStart = column;
+            kind = next;
+        }
+        drawRun(runStart, end.x, row, kind);
+    }
+}
+
+// Whether every texel that filtering reads for that part of the sprite is opaque.
+bool Painter::IsOpaque(const BakedSprite& sprite, const Rect& part) const {
+    const Vec2 pageSize(sprite.page->width, sprite.page->height);
+    const Rect texels{sprite.uvBottomLeft, sprite.uvTopRight};
+    const Vec2 a = texels.At(part.min) * pageSize - 0.5f, b = texels.At(part.max) * pageSize - 0.5f;
+    return textures.Blocks(*sprite.page)
+        .IsOpaque(glm::ivec2(glm::floor(glm::min(a, b))) - 1, glm::ivec2(glm::ceil(glm::max(a, b))) + 1);
+}
+
+// The shares of the sprite that the portion shows within the clip rectangle.
+Rect Painter::ShareSeen(const Rect& area, const Rect& portion) const {
+    const Rect visible = Visible();
+    const Vec2 a = (visible.min - area.min) / area.Size(), b = (visible.max - area.min) / area.Size();
+    const Rect shown{portion.At(glm::clamp(glm::min(a, b), 0.f, 1.f)),
+                     portion.At(glm::clamp(glm::max(a, b), 0.f, 1.f))};
+    return Rect{glm::min(shown.min, shown.max), glm::max(shown.min, shown.max)};
 }
 
 void Painter::Quad(const Texture* texture, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color,
@@ -158,11 +277,11 @@ void Painter::Polygon(const Texture* texture, std::span<Corner> corners, Color c
 
     Batch& batch = BatchFor(texture, opaque, bounds);
     batch.bounds = batch.bounds.Union(bounds);
-    batch.pieces.push_back(bounds);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const Corner& corner : {corners[0], corners[i - 1], corners[i]})
             batch.vertices.push_back({corner.position, tint, corner.uv});
     }
+    batch.pieces.push_back({bounds, batch.vertices.size()});
 }
 
 // A polygon may join an earlier batch as long as it covers nothing that was drawn since.
@@ -183,4 +302,50 @@ Batch& Painter::BatchFor(const Texture* texture, bool opaque, const Rect& bounds
     batch.pieces.clear();
     batch.vertices.clear();
     return batch;
+}
+
+// From the front to the back, what opaque rectangles wholly cover is left out, and so are batches left empty.
+void Painter::LeaveOutHidden() {
+    rowWords = (frameSize.x + 63) / 64;
+    hidden.assign(std::size_t(rowWords) * frameSize.y, 0);
+    std::vector<bool> kept;
+    for (std::size_t index = batchCount; index-- > 0;) {
+        Batch& batch = batches[index];
+        kept.assign(batch.pieces.size(), true);
+        for (std::size_t piece = batch.pieces.size(); piece-- > 0;) {
+            const Rect& bounds = batch.pieces[piece].bounds;
+            if (IsHidden(Rounded(bounds).Intersection(batch.clip))) {
+                kept[piece] = false;
+            } else if (batch.opaque && IsRectangle(batch, piece)) {
+                Hide(Rounded(bounds).Intersection(batch.clip));
+            }
+        }
+        KeepOnly(batch, kept);
+    }
+    const auto drawn = batches.begin() + long(batchCount);
+    const auto empty = std::stable_partition(batches.begin(), drawn,
+                                             [](const Batch& batch) { return !batch.vertices.empty(); });
+    batchCount = std::size_t(empty - batches.begin());
+}
+
+// Whether every pixel whose centre lies within is hidden. An area without one is hidden too.
+bool Painter::IsHidden(const Rect& pixels) const {
+    const auto [first, last] = PixelsWithin(pixels);
+    for (int y = first.y; y <= last.y; ++y) {
+        const std::uint64_t* row = &hidden[std::size_t(y) * rowWords];
+        for (int word = first.x / 64; word <= last.x / 64; ++word) {
+            const std::uint64_t wanted = BitsBetween(first.x - word * 64, last.x - word * 64);
+            if ((row[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
+}
+
+void Painter::Hide(const Rect& pixels) {
+    const auto [first, last] = PixelsWithin(pixels);
+    for (int y = first.y; y <= last.y; ++y) {
+        std::uint64_t* row = &hidden[std::size_t(y) * rowWords];
+        for (int word = first.x / 64; word <= last.x / 64; ++word)
+            row[word] |= BitsBetween(first.x - word * 64, last.x - word * 64);
+    }
 }

@@ -19,6 +19,10 @@ public:
     float opacity = 1;
     bool additive = false;
 
+    // Leaves out what cannot be seen, and blends only what may show through. Without it every picture is
+    // drawn as it is given, which only a comparison of the two wants.
+    bool sparesPixels = true;
+
     explicit Painter(RenderTarget& target) : target(target), textures(target) {}
 
     void BeginFrame(glm::ivec2 size);
@@ -61,6 +65,11 @@ private:
               bool opaque);
     void Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque);
     Batch& BatchFor(const Texture* texture, bool opaque, const Rect& bounds);
+    Rect ShareSeen(const Rect& area, const Rect& portion) const;
+    bool IsOpaque(const BakedSprite& sprite, const Rect& part) const;
+    void LeaveOutHidden();
+    bool IsHidden(const Rect& pixels) const;
+    void Hide(const Rect& pixels);
 
     RenderTarget& target;
     TextureCache textures;
@@ -69,4 +78,7 @@ private:
     // Batches past the count are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    // A bit for each pixel that what is drawn later covers, in rows of whole words.
+    int rowWords = 0;
+    std::vector<std::uint64_t> hidden;
 };

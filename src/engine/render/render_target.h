@@ -26,13 +26,19 @@ struct Vertex {
     Vec2 uv;
 };
 
+// The bounds of a polygon, and where its vertices end in its batch.
+struct Piece {
+    Rect bounds;
+    std::size_t end = 0;
+};
+
 // The triangles of one draw call. Each has one tint.
 struct Batch {
     const Texture* texture = nullptr;  // none for plain colour
     bool opaque = false;
     Rect clip;
     Rect bounds;
-    std::vector<Rect> pieces;  // the bounds of each polygon
+    std::vector<Piece> pieces;
     std::vector<Vertex> vertices;
 };
 

@@ -5,7 +5,9 @@
 // Draws the running game into one target.
 class Renderer {
 public:
-    explicit Renderer(RenderTarget& target) : painter(target) {}
+    explicit Renderer(RenderTarget& target, bool sparesPixels = true) : painter(target) {
+        painter.sparesPixels = sparesPixels;
+    }
 
     // Call before a step when frames are shown between steps.
     static void RememberPlaces();

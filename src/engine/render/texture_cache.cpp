@@ -23,17 +23,75 @@ int LetterSize(float shownSize) {
     return *std::lower_bound(sizes.begin(), sizes.end() - 1, shownSize * oversampling);
 }
 
+enum Trait : std::uint8_t { ink = 1, seeThrough = 2 };
+
 }  // namespace
 
+AlphaBlocks::AlphaBlocks(glm::ivec2 pageSize)
+    : count((pageSize + side - 1) / side),
+      traits(std::size_t(count.x) * count.y),
+      rowWords((pageSize.x + 63) / 64),
+      opaqueTexels(std::size_t(rowWords) * pageSize.y) {}
+
+// A texel counts for its own block and for the neighbours within a texel of it.
+void AlphaBlocks::Add(const Bitmap& rows, int top) {
+    std::vector<std::uint8_t> inRow(count.x);
+    for (int y = 0; y < rows.height; ++y) {
+        std::ranges::fill(inRow, 0);
+        for (int x = 0; x < rows.width; ++x) {
+            const std::uint32_t texel = rows.At(x, y);
+            const auto trait = std::uint8_t((texel ? ink : 0) | (texel < 0xff000000 ? seeThrough : 0));
+            if (!(trait & seeThrough))
+                opaqueTexels[std::size_t(top + y) * rowWords + x / 64] |= std::uint64_t(1) << (x % 64);
+            for (int block = std::max(x - 1, 0) / side; block <= std::min(x + 1, rows.width - 1) / side;
+                 ++block)
+                inRow[block] |= trait;
+        }
+        const int pageRow = top + y;
+        const int last = std::min(pageRow + 1, count.y * side - 1) / side;
+        for (int blockRow = std::max(pageRow - 1, 0) / side; blockRow <= last; ++blockRow) {
+            for (int column = 0; column < count.x; ++column)
+                traits[std::size_t(blockRow) * count.x + column] |= inRow[column];
+        }
+    }
+}
+
+bool AlphaBlocks::IsOpaque(glm::ivec2 first, glm::ivec2 last) const {
+    if (first.x < 0 || first.y < 0 || last.x >= rowWords * 64 ||
+        std::size_t(last.y) * rowWords >= opaqueTexels.size())
+        return false;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const std::uint64_t word = opaqueTexels[std::size_t(y) * rowWords + x / 64];
+            // Whole words at once where the range allows.
+            if (x % 64 == 0 && x + 63 <= last.x) {
+                if (word != ~std::uint64_t(0)) return false;
+                x += 63;
+            } else if (!(word >> (x % 64) & 1)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+AlphaBlocks::Kind AlphaBlocks::At(glm::ivec2 block) const {
+    if (block.x < 0 || block.y < 0 || block.x >= count.x || block.y >= count.y) return Kind::Clear;
+    const std::uint8_t trait = traits[std::size_t(block.y) * count.x + block.x];
+    return !(trait & ink) ? Kind::Clear : trait & seeThrough ? Kind::Mixed : Kind::Opaque;
+}
+
 const Texture& TextureCache::Page(const AtlasPage& page) {
-    auto& [texture, lastDrawn] = pages[&page];
+    auto& [texture, blocks, lastDrawn] = pages[&page];
     lastDrawn = frame;
     if (!texture) {
         MakeRoom();
         texture = target.MakeTexture({page.width, page.height});
-        Bitmap::LoadPacked(
-            page.file, page.width, page.height,
-            [into = texture.get()](const Bitmap& rows, int top) { into->Paste(rows, 0, top); });
+        blocks = AlphaBlocks({page.width, page.height});
+        Bitmap::LoadPacked(page.file, page.width, page.height, [&](const Bitmap& rows, int top) {
+            texture->Paste(rows, 0, top);
+            blocks.Add(rows, top);
+        });
     }
     return *texture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
@@ -14,12 +15,38 @@ struct Glyph {
     Vec2 uvBottomLeft{}, uvTopRight{};
 };
 
+// Which square blocks of a page are wholly clear or wholly opaque, with the texels around each that filtering
+// mixes in, and which texels are opaque.
+class AlphaBlocks {
+public:
+    static constexpr int side = 16;  // texels
+    enum class Kind : std::uint8_t { Clear, Opaque, Mixed };
+
+    AlphaBlocks() = default;
+    explicit AlphaBlocks(glm::ivec2 pageSize);
+    // Takes the page's rows in order, from the top.
+    void Add(const Bitmap& rows, int top);
+    // Outside the page it is clear.
+    Kind At(glm::ivec2 block) const;
+    // Whether every texel from the one to the other is. Outside the page none is.
+    bool IsOpaque(glm::ivec2 first, glm::ivec2 last) const;
+
+private:
+    glm::ivec2 count{};
+    std::vector<std::uint8_t> traits;
+    // A bit for each texel, in rows of whole words.
+    int rowWords = 0;
+    std::vector<std::uint64_t> opaqueTexels;
+};
+
 // The textures of one target: atlas pages and letters, each made when it is first drawn.
 class TextureCache {
 public:
     explicit TextureCache(RenderTarget& target) : target(target) {}
 
     const Texture& Page(const AtlasPage& page);
+    // Of a page that has been drawn this frame.
+    const AlphaBlocks& Blocks(const AtlasPage& page) const { return pages.at(&page).blocks; }
     // A letter fine enough to be shown at that many pixels per em, grown by an outline in ems.
     const Glyph& Letter(char32_t letter, float shownSize, float outline);
 
@@ -30,6 +57,7 @@ public:
 private:
     struct LoadedPage {
         std::unique_ptr<Texture> texture;
+        AlphaBlocks blocks;
         long lastDrawn = 0;
     };
     // Letters fill the newest of their textures row by row.

@@ -70,23 +70,20 @@ void DialogVictoryChallgenge::ShowDialog() {
     MissionController::UpdateMission(NameMission::Challenge);
     SetLevelLast();
     MapProgress::AwardStars(ChallengeScene(Record().level), GetTimeBest());
-    // The gold is the player's from the win on, in the same save as the stars: the flight to the counter
-    // only shows it, and a player who leaves or quits before it lands loses nothing.
-    const bool bringsGold = !isCompare2TimeBest();
-    const int paidBefore = PaidStars();
-    HandleGold();
 
     ChallengeUIManager& challenge = ChallengeUIManager::Instance();
     challenge.HandlePlayer();
     challenge.Run(challenge.ButtonOff());
     challenge.HandleButtonGold();
 
+    const bool paysGold = !isCompare2TimeBest();
+    if (paysGold) HandleGold();
     ShowDialogOf(*this);
     ShowTiers();
     Animate(*title, bounceTime).ScaleTo(1).Eased(Ease::OutBounce).Delayed(titleAt);
-    After(bringsGold ? buttonsAfterGoldAt : buttonsAt, &DialogVictoryChallgenge::ShowButtons);
+    After(paysGold ? buttonsAfterGoldAt : buttonsAt, &DialogVictoryChallgenge::ShowButtons);
     Run(ShowTimes());
-    if (bringsGold) Run(EffectGold(paidBefore));
+    if (paysGold) Run(EffectGold());
 }
 
 int DialogVictoryChallgenge::GetTimeBest() const {
@@ -129,9 +126,9 @@ Routine DialogVictoryChallgenge::ShowTimes() {
     co_await RevealStars(listIconTime, GetTimeBest(), soundStar);
 }
 
-Routine DialogVictoryChallgenge::EffectGold(int paidBefore) {
+Routine DialogVictoryChallgenge::EffectGold() {
     co_await Wait(goldAt);
-    for (int tier = paidBefore; tier < GetTimeBest(); ++tier) {
+    for (int tier = paidStarsBefore; tier < GetTimeBest(); ++tier) {
         SceneObject& gold = *listParGold.at(tier);
         gold.SetActive(true);
         Animate(gold, goldFlightTime)
@@ -140,23 +137,21 @@ Routine DialogVictoryChallgenge::EffectGold(int paidBefore) {
             .Then([&gold] { gold.SetActive(false); });
     }
     co_await Wait(goldFlightTime);
-
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     hud.RefreshCoins();
     hud.ShowEffect();
     Audio::Play(soundClaimGold);
 }
 
+// Stored with the win, with the level's coins, and shown when the gold has flown to the counter.
 void DialogVictoryChallgenge::HandleGold() {
+    paidStarsBefore = PaidStars();
     int prize = 0;
-    for (int tier = PaidStars(); tier < GetTimeBest(); ++tier)
+    for (int tier = paidStarsBefore; tier < GetTimeBest(); ++tier)
         prize += Record().listGiftChallenge[tier].numberGold;
-    if (prize == 0) return;
     Settings::SetInt(PaidStarsKey(), GetTimeBest());
 
-    // Banked as the counter reads now, which it goes on showing until the gold reaches it.
-    const int total = GUIManagerCustom::Instance().Gold() + prize;
+    UtilsLocal::Cn->MyItem.Gold = GUIManagerCustom::Instance().Gold() + prize;
     GameManager::Instance().Coins = 0;
-    UtilsLocal::Cn->MyItem.Gold = total;
     UtilsLocal::Cn->SaveUser();
 }

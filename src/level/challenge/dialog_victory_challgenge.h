@@ -37,6 +37,7 @@ private:
     Routine EffectGold(int paidBefore);
     // Pays each new star its gold.
     void HandleGold();
+    int paidStarsBefore = 0;
 
     Ref<Image> imageBG;
     Ref<SceneObject> rootTimeLimit, title, buttonMenu, buttonReplay;

@@ -28,6 +28,8 @@ void ButtonCompletelevel::ShowContent() {
 }
 
 void ButtonCompletelevel::ButtonClaim() {
+    // The boss has fallen after all, and the win is coming for nothing.
+    if (GameManagerCustom::Instance().IsWinOnItsWay()) return;
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     const int gold = hud.Gold();
     if (gold < sumCoins) {

@@ -11,6 +11,7 @@
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/price_tag.h"
 #include "level/flow/game_events.h"
+#include "level/flow/game_manager_custom.h"
 #include "level/hero/character_dead.h"
 #include "level/hud/gui_manager_custom.h"
 #include "level/pickups/power_ups.h"
@@ -37,10 +38,13 @@ void DialogRevivePlayer::ResetDialog() { isRetrive = false; }
 void DialogRevivePlayer::ShowPrice() { ShowPriceOn(*textGold, Gold); }
 
 void DialogRevivePlayer::ButtonShowVideo() {
+    if (IsForTheWin()) return RevivePlayer();
     RewardedVideo::Instance().ShowVideo(RewardedVideo::TypeVideo::Retrive, "retrive");
 }
 
 void DialogRevivePlayer::ButtonReviveByGold() {
+    if (!NeedsRevive()) return;
+    if (IsForTheWin()) return RevivePlayer();
     GUIManagerCustom& hud = GUIManagerCustom::Instance();
     if (hud.Gold() < Gold) {
         if (IsArenaMatch()) Toast::ShowText("Not Enough Golds");
@@ -51,9 +55,16 @@ void DialogRevivePlayer::ButtonReviveByGold() {
     RevivePlayer();
 }
 
+// The boss has fallen after all: the hero comes back for nothing, to win.
+bool DialogRevivePlayer::IsForTheWin() {
+    return !IsArenaMatch() && GameManagerCustom::Instance().IsWinOnItsWay();
+}
+
+// A video that ends, or a button that is pressed, after the hero came back for a win revives no one.
+bool DialogRevivePlayer::NeedsRevive() { return IsArenaMatch() || GameManager::Instance().isPlayerDead; }
+
 void DialogRevivePlayer::RevivePlayer() {
-    // A video that ends after the hero came back for a win revives no one.
-    if (!IsArenaMatch() && !GameManager::Instance().isPlayerDead) return;
+    if (!NeedsRevive()) return;
     isRetrive = true;
     MargnetItem::isHit = false;
     ShieldItem::isCollectShield = false;

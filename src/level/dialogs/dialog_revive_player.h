@@ -27,6 +27,8 @@ public:
     void Delay();
 
 protected:
+    static bool NeedsRevive();
+    static bool IsForTheWin();
     // The price of the next revive.
     int Gold = 100;
 

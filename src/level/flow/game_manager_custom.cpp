@@ -17,6 +17,7 @@
 #include "level/dialogs/dialog_pause.h"
 #include "level/dialogs/dialog_revive_player.h"
 #include "level/dialogs/dialog_victory.h"
+#include "level/dialogs/lost_progress_dialog.h"
 #include "level/flow/check_point_plus.h"
 #include "level/flow/victory_point.h"
 #include "level/hero/character_dead.h"
@@ -191,7 +192,7 @@ Routine GameManagerCustom::DelayShowLevelFail() {
 void GameManagerCustom::OfferRevive() {
     const auto& checkPoint = LevelManager::Instance().currentCheckPoint;
     auto& revive = DialogRevivePlayer::Instance();
-    if (heldWin && checkPoint) return revive.RevivePlayer();
+    if (IsWinOnItsWay() && checkPoint) return revive.RevivePlayer();
     offered = true;
     if (!checkPoint || revive.numberDead >= DialogRevivePlayer::revivesPerLevel) {
         DialogFail::Instance().ShowDialog();
@@ -206,7 +207,8 @@ void GameManagerCustom::OfferRevive() {
 void GameManagerCustom::ReviveForTheWin() {
     if (!LevelManager::Instance().currentCheckPoint) return;
     for (const Component* dialog : std::initializer_list<const Component*>{
-             DialogRevivePlayer::Existing(), DialogFail::Existing(), ButtonCompletelevel::Existing()}) {
+             DialogRevivePlayer::Existing(), LostProgressDialog::Existing(), DialogFail::Existing(),
+             ButtonCompletelevel::Existing()}) {
         if (dialog && dialog->Get<DialogManager>().IsOpen()) ExitDialogOf(*dialog);
     }
     DialogRevivePlayer::Instance().RevivePlayer();

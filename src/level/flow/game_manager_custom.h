@@ -21,6 +21,8 @@ public:
     void AddStar(int count);
 
     bool IsWon() const { return won; }
+    // The goal has been reached or the boss beaten, and the level end will come in a moment.
+    bool IsWinOnItsWay() const;
     // For a win that keeps its own books, as a time challenge does.
     void MarkWon() { won = true; }
 
@@ -40,8 +42,6 @@ private:
     // A level end that comes while the hero is down is his all the same: it waits until he stands again.
     void TakeLevelEnd();
     bool IsHeroDown() const;
-    // The goal has been reached or the boss beaten, and the level end will come in a moment.
-    bool IsWinOnItsWay() const;
     void Win();
     bool IsBossBeaten() const;
     void CheckLevelWin();

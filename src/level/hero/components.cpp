@@ -5,8 +5,9 @@
 #include "level/hero/character_item_collect.h"
 #include "level/hero/character_jump_custom.h"
 #include "level/hero/health_player.h"
+#include "level/hero/hero_return.h"
 #include "level/hero/sword_hit_something.h"
 
 const Components<HealthPlayer, CharacterDead, CharacterJumpCustom, CharacterHandleWeaponCustom,
-                 CharacterItemCollect, CharacterEffectSkillPvP, SwordHitSomething>
+                 CharacterItemCollect, CharacterEffectSkillPvP, HeroReturn, SwordHitSomething>
     hero;

@@ -12,6 +12,7 @@
 #include "kit/level/game_manager.h"
 #include "kit/level/level_manager.h"
 #include "level/flow/check_point_plus.h"
+#include "level/flow/game_manager_custom.h"
 #include "level/hud/gui_manager_custom.h"
 #include "meta/missions/mission_controller.h"
 
@@ -87,8 +88,11 @@ void ButtonCreateCheckpoint::UpdateBar() {
 void ButtonCreateCheckpoint::Plant() {
     const Vec2 place =
         LevelManager::Instance().Player().Position() + PlantingOffset(UtilsLocal::Cn->MyItem.HeroSelect);
-    // In mid-air over a pit it would revive the hero into it, so it costs nothing and is not planted.
-    if (!CheckPointPlus::Footing(place)) return Audio::Play("Denied");
+    // In mid-air over a pit it would revive the hero into it, and once the level is won it would be of no
+    // use: then it costs nothing and is not planted.
+    const GameManagerCustom& level = GameManagerCustom::Instance();
+    if (!CheckPointPlus::Footing(place) || level.IsWon() || level.IsWinOnItsWay())
+        return Audio::Play("Denied");
 
     const int gold = GUIManagerCustom::Instance().Gold();
     isChecked = true;

@@ -30,6 +30,7 @@ private:
 
 enum class ParticlesType { parPlayer, parCoins, parDead, parWater };
 
+// The level's splashes and death bursts. Kinds without a template make nothing.
 class ParticleManager : public AutoSingleton<ParticleManager> {
 public:
     static void Describe(Schema<ParticleManager>& schema);

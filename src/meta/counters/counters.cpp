@@ -49,11 +49,10 @@ void ButtonStars::Describe(Schema<ButtonStars>& schema) {
 
 void ButtonStars::LoadStars() {
     numberStar = 0;
-    // Whatever the save says, there are no stars beyond the last level, nor more than a level can give.
+    // Whatever the save says, there are no stars beyond the last level, nor more than three to a level.
     const int reached = std::min(Settings::GetInt(UtilsLocal::LEVELLAST), WorldMapManager::lastLevel + 1);
-    for (int level = 1; level < reached; ++level) {
-        const int stars = Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level));
-        numberStar += std::clamp(stars, 0, MapProgress::starsPerLevel);
-    }
+    for (int level = 1; level < reached; ++level)
+        numberStar += std::clamp(Settings::GetInt(Numbered(UtilsLocal::STARLEVEL, level)), 0,
+                                 MapProgress::starsPerLevel);
     if (textStars) textStars->SetText(numberStar);
 }

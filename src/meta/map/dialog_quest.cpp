@@ -54,7 +54,7 @@ void DialogQuest::OnCreate() {
 
 void DialogQuest::AutoShowDialog() {
     if (DialogTutorialsArena::Instance().isTutActive) return;
-    const int next = Settings::GetInt(UtilsLocal::LEVELLAST);
+    const int next = std::clamp(Settings::GetInt(UtilsLocal::LEVELLAST), 0, WorldMapManager::lastLevel + 1);
     const bool playedOlderLevel = Settings::GetInt(UtilsLocal::LEVELSELECT) < next - 1;
     if (playedOlderLevel || DialogRateGame::isRate) return;
     // A player who was quicker keeps the level that they chose.

@@ -5,7 +5,6 @@
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/events/delegate_manager.h"
-#include "engine/device/device.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/scroll_list.h"
@@ -15,6 +14,8 @@
 #include "level/pickups/power_ups.h"
 #include "meta/golem/dialog_boss_spirit.h"
 #include "meta/map/dialog_tutorials_arena.h"
+#include "online/score_board.h"
+#include "online/services.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void CatchUpWithProfile() {
 void ApplyDeviceUnlock() {
     if (RemoteNumber(UtilsLocal::Debug) != 1) return;
     const std::string devices = Settings::GetText(UtilsLocal::DeviceUniqueIdentifier);
-    if (std::ranges::count(Split(devices, ','), Device::Id()) == 0) return;
+    // By the name under which the server knows the device, which cannot sign for it.
+    if (std::ranges::count(Split(devices, ','), online::Services::Current().scores.Device()) == 0) return;
 
     const std::optional<int> unlock = RemoteNumber(UtilsLocal::UnlockLevel);
     if (unlock == 1) {

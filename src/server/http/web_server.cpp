@@ -192,7 +192,8 @@ public:
           wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
         sockaddr_in own{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(wantedPort))};
         const int on = 1;
-        // Without it a second server could share the port unnoticed; with it a restart need not wait.
+        // So that a restart can have the port at once. Not SO_REUSEPORT, which would let a second server share it
+        // unnoticed.
         setsockopt(listener.handle, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         if (inet_pton(AF_INET, address.c_str(), &own.sin_addr) != 1 ||
             bind(listener.handle, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||

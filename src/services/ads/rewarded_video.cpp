@@ -36,6 +36,13 @@ void RewardedVideo::ShowVideo(TypeVideo kind, const std::string& place) {
     ads.ShowVideoReward(place);
 }
 
+// The free gold is the player's from the moment it is earned, whatever happens before the video closes.
+void RewardedVideo::HandleRewardedVideoGold() {
+    if (std::exchange(isRecievedReward, true) || TypeVideoCurrent != TypeVideo::FreeGold) return;
+    UtilsLocal::Cn->MyItem.Gold += freeGold;
+    UtilsLocal::Cn->SaveUser();
+}
+
 void RewardedVideo::HandleClosedVideoGold() {
     if (!std::exchange(isRecievedReward, false)) return GoWithout("Video was canceled!");
     RequestVideo();
@@ -45,12 +52,7 @@ void RewardedVideo::HandleClosedVideoGold() {
 
 void RewardedVideo::Pay() {
     switch (TypeVideoCurrent) {
-        case TypeVideo::FreeGold:
-            // Stored as it is earned, and shown a moment later.
-            UtilsLocal::Cn->MyItem.Gold += freeGold;
-            UtilsLocal::Cn->SaveUser();
-            Run(DelayGetGold());
-            break;
+        case TypeVideo::FreeGold: Run(DelayGetGold()); break;
         case TypeVideo::Retrive:
             if (auto* dialog = DialogRevivePlayer::Existing()) dialog->RevivePlayer();
             break;

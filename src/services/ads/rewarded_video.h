@@ -21,7 +21,7 @@ public:
     void RequestVideo();
 
 private:
-    void HandleRewardedVideoGold() { isRecievedReward = true; }
+    void HandleRewardedVideoGold();
     void HandleClosedVideoGold();
     void Pay();
     Routine DelayGetGold();

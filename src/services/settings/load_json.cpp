@@ -1,24 +1,48 @@
 #include "services/settings/load_json.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "base/data.h"
 #include "base/log.h"
 #include "core/data/keys.h"
 #include "core/dialogs/dialog_manager.h"
+#include "engine/game_wide.h"
 #include "engine/storage/settings.h"
 #include "services/content/document.h"
-#include "services/settings/player_keys.h"
 #include "services/settings/prompts.h"
 #include "services/settings/remote_settings.h"
 #include "wire/paths.h"
 
 namespace {
 
+// Names are logged once a run, and only so many, whatever the documents hold.
+constexpr size_t mostNamesLogged = 32;
+
 std::string TextOf(const Data& value) { return value.IsNull() ? "" : value.TextForm(); }
 
-void StorePair(const Data& pair) {
+// The names that a document gave in vain, said in one line when it has been read, or has ended at a fault.
+class Skipped {
+public:
+    void Add(const std::string& name) {
+        if (logged.size() < mostNamesLogged && logged.insert(name).second) fresh.push_back(Data(name).Json());
+    }
+
+    ~Skipped() {
+        if (!fresh.empty())
+            Log::Warning("The remote settings name what the game does not read: {}", fmt::join(fresh, ", "));
+    }
+
+private:
+    static inline std::set<std::string>& logged = GameWide<std::set<std::string>>();
+    std::vector<std::string> fresh;
+};
+
+void StorePair(const Data& pair, Skipped& skipped) {
     const std::string name = TextOf(pair["name"]);
     const std::string text = TextOf(pair["data"]);
-    if (IsPlayersOwnKey(name)) return Log::Warning("The remote settings may not set {}", Data(name).Json());
+    if (!UtilsLocal::IsRemoteSetting(name)) return skipped.Add(name);
     Settings::SetText(name, text);
 }
 
@@ -43,7 +67,8 @@ Routine LoadJSON::Fetch() {
 void LoadJSON::ParserVersion(std::string_view document) {
     try {
         const Data root = Data::Parse(document, "the remote settings");
-        for (const Data& pair : root["info"].Elements()) StorePair(pair);
+        Skipped skipped;
+        for (const Data& pair : root["info"].Elements()) StorePair(pair, skipped);
     } catch (const DataError& error) {
         return LogDownloadError(error.what());
     }

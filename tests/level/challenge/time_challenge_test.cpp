@@ -9,7 +9,7 @@
 #include "level/challenge/dialog_victory_challgenge.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/flow/game_events.h"
-#include "meta/counters/counters.h"
+#include "level/hud/gui_manager_custom.h"
 #include "support/game.h"
 
 namespace {
@@ -58,6 +58,14 @@ TEST(TimeChallenge, EachStarOfTheBestTimePaysOnce) {
     BreakBoth(InChallenge(game, 2), 1s).Run(6s);
     EXPECT_EQ(game.Stored<int>("LevelLastChallenge"), 7);
     EXPECT_EQ(game.Tap("LevelSelector.GoToLevel").Run(2s).Scene(), "Challgenen Mode");
+}
+
+TEST(TimeChallenge, TheGoldOfNewStarsIsStoredWithTheWinAndCountedWhenItHasFlown) {
+    auto game = Returning({{"SumCoins", 5}});
+    BreakBoth(InChallenge(game), 10s);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 150);
+    EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 5);
+    EXPECT_EQ(game.Run(5s).The<GUIManagerCustom>().Gold(), 5 + 150);
 }
 
 TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {

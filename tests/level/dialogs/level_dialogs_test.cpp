@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/rig.h"
 #include "engine/audio/audio_output.h"
+#include "engine/ui/image.h"
 #include "kit/character/character.h"
+#include "kit/health/health.h"
+#include "kit/level/check_point.h"
+#include "kit/level/level_manager.h"
+#include "level/dialogs/button_completelevel.h"
 #include "level/dialogs/dialog_fail.h"
 #include "level/dialogs/dialog_gift.h"
 #include "level/dialogs/dialog_pause.h"
@@ -9,6 +15,7 @@
 #include "level/dialogs/level_selector.h"
 #include "level/flow/game_manager_custom.h"
 #include "support/game.h"
+#include "world/bosses/boss.h"
 #include "world/bosses/boss_challenge60.h"
 
 namespace {
@@ -45,6 +52,27 @@ TEST(Revive, EachPaidReviveCostsFiftyMoreAndTheFourthDeathFails) {
         EXPECT_TRUE(HeroWalks(game));
     }
     EXPECT_TRUE(game.Die().Shows<DialogFail>());
+}
+
+// The hero stays unseen until it stands at the checkpoint again; meanwhile its likeness gathers there.
+TEST(Revive, ItsTwoSecondsShowTheHeroComingBackAndItsHealthFillingUp) {
+    auto game = WithoutAds({{"SumCoins", 1000}, {"HeroSelect", 3}}).InRoom();
+    const Vec2 checkpoint = LevelManager::Instance().currentCheckPoint->SpawnPosition();
+    const auto likenesses = [&] {
+        return std::ranges::count_if(FindAll<Rig>(), [&](const Rig* rig) {
+            const SceneObject& shown = rig->Object();
+            return shown.IsActive() && shown.WorldOpacity() > 0.5f && rig->Model().Name() == "Hero3" &&
+                   glm::distance(shown.Position(), checkpoint) < 2 && !shown.FindInParents<Character>();
+        });
+    };
+    const Image& health = FindObject("Health/Fill")->Get<Image>();
+    game.Place({30, 1}).Die().Tap("DialogRevivePlayer.ButtonReviveByGold").Run(1.2s);
+    EXPECT_EQ(likenesses(), 1);
+    EXPECT_GT(health.fillAmount, 0.5f);
+    game.Run(1.5s);
+    EXPECT_EQ(likenesses(), 0) << "the hero itself stands there now";
+    EXPECT_EQ(health.fillAmount, 1);
+    EXPECT_NEAR(game.Hero().Position().x, checkpoint.x, 0.5f);
 }
 
 TEST(Revive, TheLevelsCoinsCountTowardsThePriceOnce) {
@@ -131,6 +159,22 @@ TEST(BossSkip, IsOfferedAfterFiveDeathsAndWinsTheLevelForItsPrice) {
     EXPECT_EQ(game.Stored<int>("SumCoins"), 9);
     EXPECT_EQ(game.Stored<int>("LevelLast"), 61);
     EXPECT_TRUE(Reaches(game.Tap("Next"), "WorldMap"));
+}
+
+TEST(BossSkip, IsNotSoldForABossWhoHasFallenAfterAllAndTheWinComesOverEveryDialog) {
+    auto game = WithoutAds({{"SumCoins", 4500}, {"LevelLast", 60}});
+    game.InLevel(60);
+    GameManagerCustom::numberDeadByBoss = 5;
+    game.Die().Tap("Close").Run(1s).Tap("LostProgressDialog.ButtonYes").Run(1s);
+    game.Tap("ButtonCompletelevel.ShowContent").Run(1s);
+    game.The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s);
+    game.Tap("ButtonCompletelevel.ButtonClaim").Run(0.5s);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 4500);
+
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows<DialogGift>(); }, 6s));
+    EXPECT_FALSE(game.Shows<DialogFail>() || game.Shows<ButtonCompletelevel>());
+    EXPECT_FALSE(game.Hero().IsDead());
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 4500 + 400) << "the gift, and no price";
 }
 
 TEST(LevelSelector, AVideoTakesTheInterstitialsPlaceOnlyAfterLevel40) {

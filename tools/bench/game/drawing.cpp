@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "bench/game/benchmark.h"
 #include "bench/game/tour.h"
@@ -12,69 +13,178 @@
 
 namespace {
 
-// Takes batches and shows nothing.
+// Frames at the start of a screen load its pictures, and are not counted.
+constexpr int warmUpFrames = 30;
+constexpr int measuredFrames = 240;
+
+// Pixels filled, in screens' worth.
+struct Fill {
+    double blended = 0, opaque = 0;
+
+    double Total() const { return blended + opaque; }
+};
+
+// The area of a triangle within the clip rectangle, by cutting it at each of the rectangle's sides.
+double AreaWithin(const Rect& clip, std::array<Vec2, 3> corners) {
+    std::vector<Vec2> polygon(corners.begin(), corners.end()), cut;
+    const auto cutAt = [&](auto inside, auto crossing) {
+        cut.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) cut.push_back(from);
+            if (inside(from) != inside(to)) cut.push_back(crossing(from, to));
+        }
+        std::swap(polygon, cut);
+    };
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const auto& [limit, sign] : {std::pair(clip.min[axis], 1.f), {clip.max[axis], -1.f}}) {
+            cutAt([&](Vec2 point) { return (point[axis] - limit) * sign >= 0; },
+                  [&](Vec2 from, Vec2 to) {
+                      return glm::mix(from, to, (limit - from[axis]) / (to[axis] - from[axis]));
+                  });
+        }
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += double(from.x) * to.y - double(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches) {
+    Fill fill;
+    for (const Batch& batch : batches) {
+        double pixels = 0;
+        for (auto corner = batch.vertices.begin(); corner != batch.vertices.end(); corner += 3)
+            pixels += AreaWithin(batch.clip, {corner[0].position, corner[1].position, corner[2].position});
+        (batch.opaque ? fill.opaque : fill.blended) += pixels / (double(size.x) * size.y);
+    }
+    return fill;
+}
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Takes batches and shows nothing, counting what they would fill.
 struct Nowhere : RenderTarget {
     struct Blank : Texture {
         void Paste(const Bitmap&, int, int) override {}
     };
 
     std::unique_ptr<Texture> MakeTexture(glm::ivec2) override { return std::make_unique<Blank>(); }
-    void Show(glm::ivec2, Color, std::span<const Batch>) override {}
+    void Show(glm::ivec2 size, Color, std::span<const Batch> batches) override {
+        fill = Filled(size, batches);
+    }
+
+    Fill fill;
 };
 
+// Times what it shows, and counts what that fills, from the moment it is told to.
 struct TimedWindow : Window {
     TimedWindow() : Window("Quillbrook", Screen::designSize) {}
 
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override {
         times.push_back(float(Milliseconds([&] { Window::Show(size, background, batches); })));
         shownAt.push_back(std::chrono::steady_clock::now());
+        const Fill frame = Filled(size, batches);
+        fill.blended += frame.blended;
+        fill.opaque += frame.opaque;
+    }
+
+    void StartCounting() {
+        times.clear();
+        shownAt.clear();
+        fill = {};
+        processorStart = ProcessorSeconds();
     }
 
     double FramesASecondFrom(std::size_t frame) const {
         return double(shownAt.size() - 1 - frame) / Seconds(shownAt.back() - shownAt.at(frame)).count();
     }
 
+    // Over the frames shown since counting started.
+    void Report(std::string_view screen) const {
+        const double frames = double(times.size());
+        const FrameStatistics statistics(times);
+        ::Report(fmt::format("{}: processor time of all cores", screen),
+                 1000 * (ProcessorSeconds() - processorStart) / frames, "ms a frame");
+        ::Report(fmt::format("{}: pixels filled per pixel of the screen", screen), fill.Total() / frames,
+                 fmt::format("({:.2f} of them blended)", fill.blended / frames));
+        ::Report(fmt::format("{}: frames a second", screen), FramesASecondFrom(0), "");
+        ::Report(fmt::format("{}: showing a frame, 99th percentile", screen), statistics.p99, "ms");
+    }
+
     std::vector<float> times;
     std::vector<std::chrono::steady_clock::time_point> shownAt;
+    Fill fill;
+    double processorStart = 0;
 };
+
+// A screen as it stands, animated but without input, in the real window. Each is shown by a launch of its
+// own, since quitting the window quits the game.
+void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& prepare) {
+    Game game = Launch();
+    prepare(game);
+    TimedWindow window;
+    int frame = 0;
+    RunInWindow(window, [&] {
+        game.Frames(1);
+        if (++frame == warmUpFrames) window.StartCounting();
+        if (frame == warmUpFrames + measuredFrames) Device::Quit();
+    });
+    window.Report(screen);
+}
 
 std::string FindBusiestLevel(const Game& game) {
     Nowhere nowhere;
     Renderer renderer(nowhere);
     std::pair<int, std::string> busiest;
+    std::pair<double, std::string> fullest;
     for (const std::string& level : StoryLevels()) {
         for (Tour tour(game, level, 5); tour.GoOn();) {
             renderer.Draw();
             busiest = std::max(busiest, {renderer.DrawCalls(), level});
+            fullest = std::max(fullest, {nowhere.fill.Total(), level});
         }
     }
     Report(fmt::format("most draw calls in any level ({})", busiest.second), busiest.first, "calls");
+    Report(fmt::format("most pixels filled per pixel of the screen in any level ({})", fullest.second),
+           fullest.first, "");
     return busiest.second;
 }
 
 void MeasureDrawing() {
-    const auto game = Launch();
-    const std::string level = FindBusiestLevel(game);
-
+    const std::string level = FindBusiestLevel(Launch());
     const VirtualScreen screen;
-    TimedWindow window;
-    Tour tour(game, level, 20);
-    const std::clock_t processorStart = std::clock();
-    const double time = Milliseconds([&] {
-        RunInWindow(window, [&] {
-            if (!tour.GoOn()) Device::Quit();
-        });
-    });
-    const double processorTime = 1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC;
 
-    const FrameStatistics frames(window.times);
-    Report("that level in the window, without a graphics card", 1000 * frames.count / time,
-           "frames a second");
-    Report("the same, from its second second on", window.FramesASecondFrom(Time::framesPerSecond),
-           "frames a second");
-    Report("showing a frame: mean", frames.mean, "ms");
-    Report("showing a frame: 99th percentile", frames.p99, "ms");
-    Report("processor time of all cores", processorTime / frames.count, "ms a frame");
+    // The floor: what showing costs at all, and what one picture over the whole screen adds.
+    MeasureInWindow("an empty frame", [](Game& game) {
+        game.LoadFixture(R"({"Camera": {"Camera": {"background": "#000000"}}})");
+    });
+    MeasureInWindow("one opaque picture over the screen", [](Game& game) {
+        game.LoadFixture(R"({"Camera": {"Camera": {}}, "Screen": {"Canvas": {}, "children": {
+            "Picture": {"stretch": 1, "Image": {"sprite": "Home.Sky", "keepShape": false}}}}})");
+    });
+
+    MeasureInWindow("the home screen", [](Game&) {});
+    MeasureInWindow("the map", [](Game& game) { game.Tap("Play").Run(2s); });
+    MeasureInWindow("a dialog over the map",
+                    [](Game& game) { game.Tap("Play").Run(2s).Tap("Level1").Run(1s); });
+
+    const Game game = Launch();
+    Tour tour(game, level, 20);
+    TimedWindow window;
+    int frame = 0;
+    RunInWindow(window, [&] {
+        if (++frame == warmUpFrames) window.StartCounting();
+        if (!tour.GoOn()) Device::Quit();
+    });
+    window.Report(fmt::format("the level with the most draw calls ({})", level));
 }
 
 // The key goes down on the display just after a step, and the hero has to be seen running.
