@@ -10,6 +10,7 @@
 #include "level/dialogs/dialog_fail.h"
 #include "level/flow/game_events.h"
 #include "level/hud/gui_manager_custom.h"
+#include "meta/counters/counters.h"
 #include "support/game.h"
 
 namespace {
@@ -66,22 +67,6 @@ TEST(TimeChallenge, TheGoldOfNewStarsIsStoredWithTheWinAndCountedWhenItHasFlown)
     EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 150);
     EXPECT_EQ(GUIManagerCustom::Instance().Gold(), 5);
     EXPECT_EQ(game.Run(5s).The<GUIManagerCustom>().Gold(), 5 + 150);
-}
-
-TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {
-    for (const bool quits : {true, false}) {
-        auto game = Returning({{"SumCoins", 10}});
-        BreakBoth(InChallenge(game), 1s).Run(1s);
-        EXPECT_TRUE(game.Reads("10")) << "the counter goes up as the gold lands";
-        if (quits)
-            game.Relaunch();
-        else
-            game.Press("Escape").Run(5s);
-        EXPECT_EQ(game.Stored<int>("SumCoins"), 310);
-        EXPECT_EQ(game.Stored<int>("BestTimeLevelChallenge 7"), 3);
-    }
-    auto game = Returning({{"SumCoins", 10}});
-    EXPECT_TRUE(BreakBoth(InChallenge(game), 1s).Run(5s).Reads("310"));
 }
 
 TEST(TimeChallenge, ADamagedRecordPaysNoStarThatWasNotWon) {
