@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data/keys.h"
 #include "engine/storage/settings.h"
@@ -39,6 +40,10 @@ int DataLevelChallenge::StarsFor(float seconds) const {
 
 std::string ChallengeScene(int level) { return Numbered("LevelChallenge ", level); }
 
-float BestChallengeTime(int level) { return Settings::GetFloat(ChallengeScene(level)); }
+float BestChallengeTime(int level) {
+    const float best = Settings::GetFloat(ChallengeScene(level));
+    // A time below nothing, or beyond counting, is damage: the level has no best time yet.
+    return std::isfinite(best) && best > 0 ? best : 0;
+}
 
 std::string ClockText(float seconds) { return fmt::format("{:.2f}", seconds); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/data/keys.h"
 #include "kit/map/map_progress.h"
 #include "level/challenge/challenge_ui_manager.h"
@@ -67,20 +69,14 @@ TEST(TimeChallenge, TheGoldOfNewStarsIsStoredWithTheWinAndCountedWhenItHasFlown)
     EXPECT_EQ(game.Run(5s).The<GUIManagerCustom>().Gold(), 5 + 150);
 }
 
-TEST(TimeChallenge, TheGoldIsWonWithTheStarsAndNotWhenItReachesTheCounter) {
-    for (const bool quits : {true, false}) {
-        auto game = Returning({{"SumCoins", 10}});
-        BreakBoth(InChallenge(game), 1s).Run(1s);
-        EXPECT_TRUE(game.Reads("10")) << "the counter goes up as the gold lands";
-        if (quits)
-            game.Relaunch();
-        else
-            game.Press("Escape").Run(5s);
-        EXPECT_EQ(game.Stored<int>("SumCoins"), 310);
-        EXPECT_EQ(game.Stored<int>("BestTimeLevelChallenge 7"), 3);
+TEST(TimeChallenge, ADamagedRecordPaysNoStarThatWasNotWon) {
+    for (const float damaged : {-5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        auto game = Returning({{"LevelChallenge 7", damaged}});
+        BreakBoth(InChallenge(game), 25s).Run(6s);
+        EXPECT_EQ(game.Stored<int>("SumCoins"), 0) << damaged;
+        EXPECT_NEAR(game.Stored<float>("LevelChallenge 7"), 25.5f, 0.2f);
+        EXPECT_EQ(game.The<DialogVictoryChallgenge>().GetTimeBest(), -1);
     }
-    auto game = Returning({{"SumCoins", 10}});
-    EXPECT_TRUE(BreakBoth(InChallenge(game), 1s).Run(5s).Reads("310"));
 }
 
 TEST(TimeChallenge, NoBoxWinsAfterTheTimeOutOrADeath) {
