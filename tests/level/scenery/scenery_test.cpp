@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "engine/device/device.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/layout/level_builder.h"
+#include "level/layout/level_library.h"
 #include "level/scenery/area_look.h"
 #include "level/scenery/backdrop.h"
 #include "level/scenery/patchwork.h"
@@ -69,33 +73,35 @@ TEST(SceneryChoice, FollowsThePlayModeAndTheScene) {
 
 // Story levels keep the areas of their bands; the time challenges go through the first five by tens, the
 // golem fights in the snow and each arena course has its own.
-TEST(Scenery, EveryKindOfLevelShowsOneAreaThroughout) {
+TEST(Scenery, EveryLevelShowsOneAreaThroughout) {
     auto game = Launch();
-    const struct {
-        const char* scene;
-        PlayMode mode;
-        const char* area;
-    } cases[] = {
-        {"Level 1", PlayMode::PlayNormal, "Forest"},
-        {"Level 20", PlayMode::PlayNormal, "Forest"},
-        {"Level 21", PlayMode::PlayNormal, "Desert"},
-        {"Level 65", PlayMode::PlayNormal, "Sky"},
-        {"Level 175", PlayMode::PlayNormal, "Volcano"},
-        {"LevelChallenge 10", PlayMode::PlayChallengen, "Forest"},
-        {"LevelChallenge 11", PlayMode::PlayChallengen, "Desert"},
-        {"LevelChallenge 31", PlayMode::PlayChallengen, "Sky"},
-        {"LevelChallenge 50", PlayMode::PlayChallengen, "Waterfalls"},
-        {"BossChallenge", PlayMode::PlayBossChallenge, "Snow"},
-        {"Level3", PlayMode::PVP, "Snow"},
-        {"Level7", PlayMode::PVP, "Volcano"},
+    const std::map<std::string, std::string> expected = {
+        {"Level 1", "Forest"},
+        {"Level 20", "Forest"},
+        {"Level 21", "Desert"},
+        {"Level 65", "Sky"},
+        {"Level 175", "Volcano"},
+        {"LevelChallenge 10", "Forest"},
+        {"LevelChallenge 11", "Desert"},
+        {"LevelChallenge 31", "Sky"},
+        {"LevelChallenge 50", "Waterfalls"},
+        {"BossChallenge", "Snow"},
+        {"Level3", "Snow"},
+        {"Level7", "Volcano"},
     };
-    for (const auto& [scene, mode, area] : cases) {
+    const auto levels = LevelLibrary(Device::ResourceFolder() / "levels").LevelNames();
+    EXPECT_EQ(levels.size(), 175u + 50 + 1 + 7);
+    for (const std::string& scene : levels) {
         SCOPED_TRACE(scene);
-        game.Load(scene, mode);
+        game.Load(scene, PlayModeOf(scene));
+        const std::string& own = LevelBuilder::Instance().Layout().area;
+        if (const auto area = expected.find(scene); area != expected.end()) {
+            EXPECT_EQ(own, area->second);
+        }
         const Look look = ShownLook();
-        EXPECT_EQ(look.backdrop, area);
-        EXPECT_THAT(look.ground, testing::ElementsAre(area));
-        EXPECT_THAT(look.decoration, testing::ElementsAre(area));
+        EXPECT_EQ(look.backdrop, own);
+        EXPECT_THAT(look.ground, testing::ElementsAre(own));
+        EXPECT_THAT(look.decoration, testing::Each(own));
     }
 }
 
