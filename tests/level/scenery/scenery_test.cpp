@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include "level/layout/level_library.h"
 #include "level/scenery/area_look.h"
 #include "level/scenery/backdrop.h"
+#include "level/scenery/backgrounds.h"
 #include "level/scenery/patchwork.h"
 #include "level/scenery/scenery_choice.h"
 #include "support/game.h"
@@ -112,6 +114,21 @@ TEST(Scenery, TheBandDressesAStoryLevelWhateverItsTextSays) {
     EXPECT_THAT(look.ground, testing::ElementsAre("Sky"));
     // The things that stand about are the level's own.
     EXPECT_THAT(look.decoration, testing::ElementsAre("Forest"));
+}
+
+// A list with more backdrops than there are seasons was made for other levels.
+TEST(Scenery, AStoryLevelTakesItsSeasonsBackdropOnlyFromAListThatTheSeasonsCover) {
+    auto game = Launch().Load("Level 25");
+    const auto chosen = [&](std::string_view sprites) {
+        const auto overrides = fmt::format(
+            R"({{"Motes": null, "Backdrop": {{}}, "ResolutionScale": {{"listSprite": [{}]}}}})", sprites);
+        const auto sprite = game.Spawn("Terrain/Motes", {0, 0}, overrides).Get<ResolutionScale>().Chosen();
+        return sprite ? sprite->Name() : "";
+    };
+    EXPECT_EQ(chosen(R"("Forest.Sky", "Desert.Sky", "Snow.Sky")"), "Desert.Sky");
+    const std::string tenSeasons = R"("Forest.Sky", "Desert.Sky", "Snow.Sky", "Sky.Sky", "Waterfalls.Sky",
+        "Swamp.Sky", "Castle.Sky", "NightWood.Sky", "Volcano.Sky", "Forest.Sky")";
+    EXPECT_EQ(chosen(tenSeasons), "");
 }
 
 TEST(Scenery, APhoneSizesTheBackdropForItsScreen) {
