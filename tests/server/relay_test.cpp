@@ -152,7 +152,7 @@ TEST(Relay, GarbageOversizeAndFloodsCostOnlyTheSenderItsConnection) {
 
 TEST(Relay, OneClientWithHundredsOfRoomsHoldsLittleAndFloodsNoLog) {
     TestServer server;
-    const long before = ResidentKilobytes(server.ProcessId());
+    [[maybe_unused]] const long before = ResidentKilobytes(server.ProcessId());
     // As much as the game could say in a write, and much more often.
     const Write write{1, PlayerChange{1,
                                       {{facebookName, std::string(60, 'n')},
@@ -176,7 +176,10 @@ TEST(Relay, OneClientWithHundredsOfRoomsHoldsLittleAndFloodsNoLog) {
     }
     EXPECT_LE(seated, 16);
     for (Rogue& rogue : rogues) rogue.StillConnected();
+#ifndef __SANITIZE_ADDRESS__
+    // Not where freed memory is held back on purpose, to catch its later use.
     EXPECT_LT(ResidentKilobytes(server.ProcessId()) - before, 50'000);
+#endif
 
     for (Rogue& rogue : rogues) rogue.SendBytes("\xff garbage");
     for (Rogue& rogue : rogues) EXPECT_FALSE(rogue.StillConnected());
