@@ -66,15 +66,6 @@ std::pair<glm::ivec2, glm::ivec2> PixelsWithin(const Rect& pixels) {
     return {glm::ivec2(glm::ceil(pixels.min - 0.5f)), glm::ivec2(glm::ceil(pixels.max - 0.5f)) - 1};
 }
 
-// Of one word of a row of pixels, the bits from one pixel to another, where these lie in the word.
-std::uint64_t BitsBetween(int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, 63);
-    if (last < first) return 0;
-    const std::uint64_t upTo = last == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (last + 1)) - 1;
-    return upTo & ~((std::uint64_t(1) << first) - 1);
-}
-
 }  // namespace
 
 void Painter::BeginFrame(glm::ivec2 size) {
@@ -211,13 +202,16 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     const glm::ivec2 first(glm::floor(glm::min(cornerA, cornerB) / float(AlphaBlocks::side)));
     const glm::ivec2 end(glm::ceil(glm::max(cornerA, cornerB) / float(AlphaBlocks::side)));
     const AlphaBlocks& blocks = textures.Blocks(*baked.page);
+    // The opaque runs come first and the others after them: they share no pixel, and each kind then fills one
+    // batch without looking past the other.
+    bool opaquePass = true;
     const auto drawRun = [&](int from, int to, int row, AlphaBlocks::Kind kind) {
-        if (kind == AlphaBlocks::Kind::Clear) return;
+        const bool opaque = mayBeOpaque && kind == AlphaBlocks::Kind::Opaque;
+        if (kind == AlphaBlocks::Kind::Clear || opaque != opaquePass) return;
         const Vec2 a = share(Vec2(from, row) * float(AlphaBlocks::side));
         const Vec2 b = share(Vec2(to, row + 1) * float(AlphaBlocks::side));
         const Rect run = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(seen);
-        if (run.min.x < run.max.x && run.min.y < run.max.y)
-            draw(run, mayBeOpaque && kind == AlphaBlocks::Kind::Opaque);
+        if (run.min.x < run.max.x && run.min.y < run.max.y) draw(run, opaque);
     };
     // Runs of blocks of one kind make one quad, short enough that what hides part of a row can be left out. A
     // turned picture is cut block by block: where runs met in the middle of a neighbour's edge, a pixel could
@@ -226,18 +220,23 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     const float blockPixels = std::abs(transform.x.x * area.Size().x / portion.Size().x / texels.Size().x /
                                        pageSize.x * float(AlphaBlocks::side));
     const int longestRun = upright ? std::max(1, int(longestRunPixels / blockPixels)) : 1;
-    for (int row = first.y; row < end.y; ++row) {
-        int runStart = first.x;
-        AlphaBlocks::Kind kind = blocks.At({first.x, row});
-        for (int column = first.x + 1; column < end.x; ++column) {
-            const AlphaBlocks::Kind next = blocks.At({column, row});
-            if (next == kind && column - runStart < longestRun) continue;
-            drawRun(runStart, column, row, kind);
-            runStart = column;
-            kind = next;
+    const auto drawRuns = [&] {
+        for (int row = first.y; row < end.y; ++row) {
+            int runStart = first.x;
+            AlphaBlocks::Kind kind = blocks.At({first.x, row});
+            for (int column = first.x + 1; column < end.x; ++column) {
+                const AlphaBlocks::Kind next = blocks.At({column, row});
+                if (next == kind && column - runStart < longestRun) continue;
+                drawRun(runStart, column, row, kind);
+                runStart = column;
+                kind = next;
+            }
+            drawRun(runStart, end.x, row, kind);
         }
-        drawRun(runStart, end.x, row, kind);
-    }
+    };
+    drawRuns();
+    opaquePass = false;
+    drawRuns();
 }
 
 // Whether every texel that filtering reads for that part of the sprite is opaque.
@@ -306,8 +305,7 @@ Batch& Painter::BatchFor(const Texture* texture, bool opaque, const Rect& bounds
 
 // From the front to the back, what opaque rectangles wholly cover is left out, and so are batches left empty.
 void Painter::LeaveOutHidden() {
-    rowWords = (frameSize.x + 63) / 64;
-    hidden.assign(std::size_t(rowWords) * frameSize.y, 0);
+    hidden.Reset(frameSize);
     std::vector<bool> kept;
     for (std::size_t index = batchCount; index-- > 0;) {
         Batch& batch = batches[index];
@@ -317,7 +315,8 @@ void Painter::LeaveOutHidden() {
             if (IsHidden(Rounded(bounds).Intersection(batch.clip))) {
                 kept[piece] = false;
             } else if (batch.opaque && IsRectangle(batch, piece)) {
-                Hide(Rounded(bounds).Intersection(batch.clip));
+                const auto [first, last] = PixelsWithin(Rounded(bounds).Intersection(batch.clip));
+                hidden.Set(first, last);
             }
         }
         KeepOnly(batch, kept);
@@ -331,21 +330,5 @@ void Painter::LeaveOutHidden() {
 // Whether every pixel whose centre lies within is hidden. An area without one is hidden too.
 bool Painter::IsHidden(const Rect& pixels) const {
     const auto [first, last] = PixelsWithin(pixels);
-    for (int y = first.y; y <= last.y; ++y) {
-        const std::uint64_t* row = &hidden[std::size_t(y) * rowWords];
-        for (int word = first.x / 64; word <= last.x / 64; ++word) {
-            const std::uint64_t wanted = BitsBetween(first.x - word * 64, last.x - word * 64);
-            if ((row[word] & wanted) != wanted) return false;
-        }
-    }
-    return true;
-}
-
-void Painter::Hide(const Rect& pixels) {
-    const auto [first, last] = PixelsWithin(pixels);
-    for (int y = first.y; y <= last.y; ++y) {
-        std::uint64_t* row = &hidden[std::size_t(y) * rowWords];
-        for (int word = first.x / 64; word <= last.x / 64; ++word)
-            row[word] |= BitsBetween(first.x - word * 64, last.x - word * 64);
-    }
+    return hidden.AllSet(first, last);
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/bit_rows.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -69,7 +70,6 @@ private:
     bool IsOpaque(const BakedSprite& sprite, const Rect& part) const;
     void LeaveOutHidden();
     bool IsHidden(const Rect& pixels) const;
-    void Hide(const Rect& pixels);
 
     RenderTarget& target;
     TextureCache textures;
@@ -78,7 +78,5 @@ private:
     // Batches past the count are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
-    // A bit for each pixel that what is drawn later covers, in rows of whole words.
-    int rowWords = 0;
-    std::vector<std::uint64_t> hidden;
+    BitRows hidden;  // the pixels that what is drawn later covers
 };

@@ -50,5 +50,7 @@ public:
     virtual std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) = 0;
     // Frees what it still holds of the textures that have been destroyed.
     virtual void LetGoOfTextures() {}
+    // Whether the processor fills its pixels, so that every pixel left out or left unblended saves time.
+    virtual bool FillsOnProcessor() const { return true; }
     virtual void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) = 0;
 };

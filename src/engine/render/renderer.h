@@ -5,8 +5,9 @@
 // Draws the running game into one target.
 class Renderer {
 public:
+    // Spares pixels where the processor fills them, unless told not to.
     explicit Renderer(RenderTarget& target, bool sparesPixels = true) : painter(target) {
-        painter.sparesPixels = sparesPixels;
+        painter.sparesPixels = sparesPixels && target.FillsOnProcessor();
     }
 
     // Call before a step when frames are shown between steps.

@@ -30,24 +30,28 @@ enum Trait : std::uint8_t { ink = 1, seeThrough = 2 };
 AlphaBlocks::AlphaBlocks(glm::ivec2 pageSize)
     : count((pageSize + side - 1) / side),
       traits(std::size_t(count.x) * count.y),
-      rowWords((pageSize.x + 63) / 64),
-      opaqueTexels(std::size_t(rowWords) * pageSize.y) {}
+      size(pageSize),
+      opaqueTexels(pageSize) {}
 
 // A texel counts for its own block and for the neighbours within a texel of it.
 void AlphaBlocks::Add(const Bitmap& rows, int top) {
     std::vector<std::uint8_t> inRow(count.x);
+    BitRows inked({rows.width, 1});
     for (int y = 0; y < rows.height; ++y) {
-        std::ranges::fill(inRow, 0);
+        const int pageRow = top + y;
+        inked.Reset({rows.width, 1});
         for (int x = 0; x < rows.width; ++x) {
             const std::uint32_t texel = rows.At(x, y);
-            const auto trait = std::uint8_t((texel ? ink : 0) | (texel < 0xff000000 ? seeThrough : 0));
-            if (!(trait & seeThrough))
-                opaqueTexels[std::size_t(top + y) * rowWords + x / 64] |= std::uint64_t(1) << (x % 64);
-            for (int block = std::max(x - 1, 0) / side; block <= std::min(x + 1, rows.width - 1) / side;
-                 ++block)
-                inRow[block] |= trait;
+            if (texel) inked.Set({x, 0});
+            if (texel >= 0xff000000) opaqueTexels.Set({x, pageRow});
         }
-        const int pageRow = top + y;
+        for (int column = 0; column < count.x; ++column) {
+            const int from = std::max(column * side - 1, 0),
+                      to = std::min(column * side + side, rows.width - 1);
+            inRow[column] =
+                std::uint8_t((inked.AnySet({from, 0}, {to, 0}) ? ink : 0) |
+                             (opaqueTexels.AllSet({from, pageRow}, {to, pageRow}) ? 0 : seeThrough));
+        }
         const int last = std::min(pageRow + 1, count.y * side - 1) / side;
         for (int blockRow = std::max(pageRow - 1, 0) / side; blockRow <= last; ++blockRow) {
             for (int column = 0; column < count.x; ++column)
@@ -57,22 +61,9 @@ void AlphaBlocks::Add(const Bitmap& rows, int top) {
 }
 
 bool AlphaBlocks::IsOpaque(glm::ivec2 first, glm::ivec2 last) const {
-    if (first.x < 0 || first.y < 0 || last.x >= rowWords * 64 ||
-        std::size_t(last.y) * rowWords >= opaqueTexels.size())
-        return false;
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const std::uint64_t word = opaqueTexels[std::size_t(y) * rowWords + x / 64];
-            // Whole words at once where the range allows.
-            if (x % 64 == 0 && x + 63 <= last.x) {
-                if (word != ~std::uint64_t(0)) return false;
-                x += 63;
-            } else if (!(word >> (x % 64) & 1)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const bool within =
+        glm::all(glm::greaterThanEqual(first, glm::ivec2(0))) && glm::all(glm::lessThan(last, size));
+    return within && opaqueTexels.AllSet(first, last);
 }
 
 AlphaBlocks::Kind AlphaBlocks::At(glm::ivec2 block) const {

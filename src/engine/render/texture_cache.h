@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/render/bit_rows.h"
 #include "engine/render/render_target.h"
 
 struct AtlasPage;
@@ -34,9 +35,8 @@ public:
 private:
     glm::ivec2 count{};
     std::vector<std::uint8_t> traits;
-    // A bit for each texel, in rows of whole words.
-    int rowWords = 0;
-    std::vector<std::uint64_t> opaqueTexels;
+    glm::ivec2 size{};
+    BitRows opaqueTexels;
 };
 
 // The textures of one target: atlas pages and letters, each made when it is first drawn.

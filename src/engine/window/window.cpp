@@ -1,8 +1,12 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -14,6 +18,9 @@ namespace {
 constexpr glm::ivec2 smallestSize{480, 270};
 constexpr int usualRefreshRate = 60;
 constexpr int smallestBlockGivenBack = 512 * 1024;
+
+// Names that OpenGL drivers which draw on the processor give themselves.
+constexpr std::array softwareDrivers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -85,7 +92,21 @@ struct Window::Native {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SoftwareTarget fallback;  // draws when there is no renderer
+    bool fillsOnProcessor = true;
 };
+
+namespace {
+
+bool DriverFillsOnProcessor() {
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return true;
+    return std::ranges::any_of(softwareDrivers,
+                               [&](const char* driver) { return std::strstr(name, driver); });
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_unique<Native>()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -110,6 +131,7 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
         native->renderer.reset(SDL_CreateRenderer(native->window.get(), -1,
                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!native->renderer) Log::Warning("Drawing slowly, without OpenGL: {}", SDL_GetError());
+    native->fillsOnProcessor = !native->renderer || DriverFillsOnProcessor();
 }
 
 Window::~Window() = default;
@@ -134,6 +156,8 @@ int Window::RefreshRate() const {
 }
 
 bool Window::WaitsForDisplay() const { return native->renderer && SDL_GL_GetSwapInterval() != 0; }
+
+bool Window::FillsOnProcessor() const { return native->fillsOnProcessor; }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
 

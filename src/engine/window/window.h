@@ -24,6 +24,7 @@ public:
 
     std::unique_ptr<Texture> MakeTexture(glm::ivec2 size) override;
     void LetGoOfTextures() override;
+    bool FillsOnProcessor() const override;
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
 
 private:

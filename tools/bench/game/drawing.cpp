@@ -70,7 +70,7 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Takes batches and shows nothing, counting what they would fill.
+// Takes batches and shows nothing. They stay the painter's until it begins the next frame.
 struct Nowhere : RenderTarget {
     struct Blank : Texture {
         void Paste(const Bitmap&, int, int) override {}
@@ -78,10 +78,12 @@ struct Nowhere : RenderTarget {
 
     std::unique_ptr<Texture> MakeTexture(glm::ivec2) override { return std::make_unique<Blank>(); }
     void Show(glm::ivec2 size, Color, std::span<const Batch> batches) override {
-        fill = Filled(size, batches);
+        lastSize = size;
+        last = batches;
     }
 
-    Fill fill;
+    glm::ivec2 lastSize{};
+    std::span<const Batch> last;
 };
 
 // Times what it shows, and counts what that fills, from the moment it is told to.
@@ -145,13 +147,17 @@ std::string FindBusiestLevel(const Game& game) {
     Renderer renderer(nowhere);
     std::pair<int, std::string> busiest;
     std::pair<double, std::string> fullest;
+    std::vector<float> painting;
     for (const std::string& level : StoryLevels()) {
         for (Tour tour(game, level, 5); tour.GoOn();) {
-            renderer.Draw();
+            painting.push_back(float(Milliseconds([&] { renderer.Draw(); })));
             busiest = std::max(busiest, {renderer.DrawCalls(), level});
-            fullest = std::max(fullest, {nowhere.fill.Total(), level});
+            fullest = std::max(fullest, {Filled(nowhere.lastSize, nowhere.last).Total(), level});
         }
     }
+    const FrameStatistics frames(painting);
+    Report("making a frame's draw calls in the levels: mean", frames.mean, "ms");
+    Report("making a frame's draw calls in the levels: 99th percentile", frames.p99, "ms");
     Report(fmt::format("most draw calls in any level ({})", busiest.second), busiest.first, "calls");
     Report(fmt::format("most pixels filled per pixel of the screen in any level ({})", fullest.second),
            fullest.first, "");
