@@ -65,6 +65,9 @@ int main(int argc, char** argv) try {
     app.add_option("--new-scores-per-hour", options.scores.newScoresPerHour,
                    "New scores that may come from one address in an hour")
         ->check(CLI::PositiveNumber);
+    app.add_option("--score-requests-per-minute", options.scores.requestsPerMinute,
+                   "Score board requests that one address may make in a minute")
+        ->check(CLI::PositiveNumber);
     app.add_option(
         "--proxy", options.web.proxies,
         "The address of a proxy in front, whose X-Forwarded-For names the client; may be repeated");

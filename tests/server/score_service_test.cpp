@@ -182,3 +182,13 @@ TEST(ScoreService, BehindAProxyEachClientCountsByTheAddressThatTheProxyAdded) {
     // Anyone else may write the header, and is not believed.
     EXPECT_EQ(newScores("127.0.0.6", [](int client) { return fmt::format("10.0.2.{}", client); }), 10);
 }
+
+TEST(ScoreService, OneAddressCannotKeepTheBoardBusyForOthers) {
+    TestServer server({"--score-requests-per-minute", "300"});
+    const Sender busy(server, "busy", "127.0.0.7"), other(server, "other", "127.0.0.8");
+    int answered = 0;
+    for (int request = 0; request < 100; ++request)
+        answered += busy.StatusOf(busy.Sign(wire::UserRank{board, "nobody"})) == wire::statusNoSuchScore;
+    EXPECT_EQ(answered, 300 / 5);
+    EXPECT_EQ(other.StatusOf(other.Sign(wire::UserRank{board, "nobody"})), wire::statusNoSuchScore);
+}

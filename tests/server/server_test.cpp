@@ -121,7 +121,8 @@ TEST(Server, OneAddressThatHoldsHundredsOfConnectionsStarvesNobodyElse) {
 }
 
 TEST(Server, SurvivesDamagedRequests) {
-    TestServer server;
+    // So many that the board would rather refuse most of them at the door.
+    TestServer server({"--score-requests-per-minute", "100000"});
     const wire::Signer signer(ShippedConfiguration().keys, "device");
     const std::vector<std::string> messages = {
         wire::Encode(wire::ScoreRequest(wire::SaveScore{"Board", {"", "user", 1000, "Name", 1}})),

@@ -188,7 +188,8 @@ int main(int count, char** arguments) try {
     if (file.empty() || scenes.empty()) throw std::runtime_error("name a picture and its levels");
     std::vector<Bitmap> strips;
     for (const std::string& scene : scenes) {
-        game.Load(ParseInt(scene) ? "Level " + scene : scene);
+        const std::string name = ParseInt(scene) ? "Level " + scene : scene;
+        game.Load(name, PlayModeOf(name));
         DrawLevel(strips, widest, pixelsPerCell);
     }
     SavePng(OneAboveAnother(strips), file);

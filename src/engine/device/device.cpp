@@ -54,16 +54,15 @@ void SetAside(const std::filesystem::path& file) {
 
 std::string ReadOrMakeId(const std::filesystem::path& file) {
     std::error_code error;
-    if (const auto text = ReadFile(file)) {
-        std::string id(Trim(*text));
-        if (IsId(id)) {
-            // Earlier builds left it readable by all.
-            std::filesystem::permissions(
-                file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
-            return id;
-        }
-        SetAside(file);
+    const auto text = ReadFile(file);
+    if (std::string id(Trim(text.value_or(""))); IsId(id)) {
+        // Earlier builds left it readable by all.
+        std::filesystem::permissions(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+        return id;
     }
+    // Also one that cannot be read: it is not written over.
+    if (std::filesystem::exists(file, error)) SetAside(file);
 
     std::random_device noise;
     std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", noise(), noise(), noise(), noise());

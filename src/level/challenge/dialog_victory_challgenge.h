@@ -33,9 +33,7 @@ private:
     void ShowTiers();
     void ShowButtons();
     Routine ShowTimes();
-    // The gold that the win has paid flies to the counter, which then shows it.
     Routine EffectGold();
-    // Pays each new star its gold.
     void HandleGold();
     int paidStarsBefore = 0;
 

@@ -39,3 +39,8 @@ AreaLook::AreaLook(std::string_view name) {
     motes = file["motes"];
     motes.Set("sprite", piece("Mote").Name());
 }
+
+std::string AreaOf(const Sprite& piece) {
+    const std::string& name = piece.Name();
+    return name.substr(0, name.find('.'));
+}

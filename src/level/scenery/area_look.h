@@ -26,3 +26,6 @@ struct AreaLook {
     // The fields of the area's Motes.
     Data motes;
 };
+
+// The area that a piece of its look belongs to: "Desert" for "Desert.Sky".
+std::string AreaOf(const Sprite& piece);

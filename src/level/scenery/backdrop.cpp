@@ -28,7 +28,8 @@ void Backdrop::Show(const AreaLook& look) {
 
 void Backdrop::Draw(Painter& painter) {
     const Rect view = painter.Visible();
-    const float scale = view.Size().y / sheetHeight;
+    // A phone's screen may ask for a larger or smaller sheet through the object's scale.
+    const float scale = view.Size().y / sheetHeight * Object().Scale().y;
     const float climb = greatestClimb * std::tanh((view.Centre().y - restingHeight) / greatestClimb);
 
     // From near to far, to learn how much of each the nearer ones hide.

@@ -10,6 +10,8 @@ public:
     void Show(const AreaLook& look);
     void Draw(Painter& painter) override;
 
+    const Sprite& Sky() const { return sky; }
+
 private:
     Sprite sky;
     std::vector<AreaLook::Layer> layers;

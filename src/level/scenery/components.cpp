@@ -6,5 +6,5 @@
 #include "level/scenery/trimmings.h"
 
 const Components<Scenery, Backdrop, FootShade, Motes, Patchwork, FalseGround, TerrainStrip> scenery;
-const Components<SpawnBackground> backgrounds;
+const Components<ResolutionScale, ManagerTerrain, SpawnBackground> backgrounds;
 const Components<CameraMove, DistanceManager, ParticleManager> trimmings;

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "level/layout/level_layout.h"
 #include "level/scenery/backdrop.h"
+#include "level/scenery/backgrounds.h"
 #include "level/scenery/patchwork.h"
 #include "level/scenery/terrain_art.h"
 
@@ -29,6 +30,14 @@ std::vector<Rect> SecretRooms(const CellGrid& grid) {
     return rooms;
 }
 
+// The area of the piece that the picker chooses, or the level's own.
+template <class Picker>
+std::string AreaChosenBy(const Picker* picker, const std::string& own) {
+    if (!picker) return own;
+    const auto chosen = picker->Chosen();
+    return chosen ? AreaOf(*chosen) : own;
+}
+
 }  // namespace
 
 void Scenery::Describe(Schema<Scenery>& schema) {
@@ -41,12 +50,15 @@ void Scenery::Describe(Schema<Scenery>& schema) {
 
 void Scenery::Show(const LevelLayout& layout) {
     const AreaLook look(layout.area);
-    backdrop->Show(look);
-    caves->patches = CaveArt(layout.grid, look);
+    const auto lookOf = [&](const std::string& area) { return area == layout.area ? look : AreaLook(area); };
+    backdrop->Show(lookOf(AreaChosenBy(backdrop->Object().Find<ResolutionScale>(), layout.area)));
+
+    const AreaLook terrain = lookOf(AreaChosenBy(Find<ManagerTerrain>(), layout.area));
+    caves->patches = CaveArt(layout.grid, terrain);
+    pits->patches = PitArt(layout, terrain);
+    ground->patches = GroundArt(layout.grid, terrain);
+    CoverSecrets(layout, terrain);
     decoration->patches = DecorationArt(layout, look);
-    pits->patches = PitArt(layout, look);
-    ground->patches = GroundArt(layout.grid, look);
-    CoverSecrets(layout, look);
     Spawn("Terrain/Motes", {.parent = &Object(), .overrides = Data::Object({{"Motes", look.motes}})});
 }
 

@@ -8,6 +8,8 @@ struct AreaLook;
 struct LevelLayout;
 
 // Dresses a level in the look of its area, from the sky to the grass in front of the hero's feet.
+// The backdrop's ResolutionScale and this object's ManagerTerrain may choose another area for the backdrop
+// and for the terrain.
 class Scenery : public Component {
 public:
     static void Describe(Schema<Scenery>& schema);

@@ -35,6 +35,8 @@ constexpr size_t workers = 16;
 // Far below the server's limit of open files, which it raises at start.
 constexpr size_t mostConnections = 8000;
 constexpr int acceptsARound = 256;
+// Answers that clients are slow to take wait here, and beyond this many bytes the next is refused instead.
+constexpr size_t mostWaitingAnswerBytes = 64 << 20;
 
 constexpr int statusTooLarge = 413;
 constexpr int statusTimeout = 408;
@@ -192,8 +194,8 @@ public:
           wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
         sockaddr_in own{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(wantedPort))};
         const int on = 1;
-        // So that a restart can have the port at once. Not SO_REUSEPORT, which would let a second server share it
-        // unnoticed.
+        // So that a restart can have the port at once. Not SO_REUSEPORT, which would let a second server
+        // share it unnoticed.
         setsockopt(listener.handle, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         if (inet_pton(AF_INET, address.c_str(), &own.sin_addr) != 1 ||
             bind(listener.handle, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
@@ -335,6 +337,7 @@ private:
     void StartWriting(Connection& connection, std::string answer) {
         connection.stage = Stage::Writing;
         connection.bytes = std::move(answer);
+        waitingAnswerBytes += connection.bytes.size();
         connection.written = 0;
         connection.deadline = Clock::now() + longestAnswer;
     }
@@ -348,6 +351,7 @@ private:
         if (connection.written < connection.bytes.size()) return;
         shutdown(handle, SHUT_WR);
         connection.stage = Stage::Closing;
+        waitingAnswerBytes -= connection.bytes.size();
         connection.bytes.clear();
         connection.deadline = Clock::now() + longestFarewell;
     }
@@ -373,6 +377,7 @@ private:
     void Forget(int handle) {
         const auto entry = connections.extract(handle);
         close(handle);
+        if (entry.mapped().stage == Stage::Writing) waitingAnswerBytes -= entry.mapped().bytes.size();
         if (!entry.mapped().counted) return;
         if (--openFrom[entry.mapped().client] == 0) openFrom.erase(entry.mapped().client);
     }
@@ -409,7 +414,10 @@ private:
             const std::scoped_lock lock(mutex);
             ready.swap(answers);
         }
-        for (auto& [handle, answer] : ready) StartWriting(connections.at(handle), std::move(answer));
+        for (auto& [handle, answer] : ready) {
+            if (waitingAnswerBytes + answer.size() > mostWaitingAnswerBytes) answer = Refusal(statusBusy);
+            StartWriting(connections.at(handle), std::move(answer));
+        }
     }
 
     Router router;
@@ -418,6 +426,7 @@ private:
     Socket wake;
     std::unordered_map<int, Connection> connections;
     std::unordered_map<std::string, int> openFrom;
+    size_t waitingAnswerBytes = 0;
 
     std::mutex mutex;
     std::condition_variable jobArrived;

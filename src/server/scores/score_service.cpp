@@ -23,6 +23,11 @@ Response ListOf(const std::vector<wire::Score>& scores) { return {statusOk, wire
 }  // namespace
 
 Response ScoreService::Answer(std::string_view signedRequest, const std::string& client) {
+    {
+        // Before the signature is checked, which costs more than the refusal.
+        const std::scoped_lock lock(mutex);
+        if (!requestsFrom.Spend(client, clock.Now())) return {statusTooMany};
+    }
     const auto verified = wire::Verify(keys, signedRequest);
     if (!verified) return {wire::statusRefused};
     const auto request = wire::Decode<wire::ScoreRequest>(verified->message);

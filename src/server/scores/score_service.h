@@ -20,6 +20,9 @@ struct ScoreLimits {
     int writesPerMinute = 10;
     // Devices cost nothing to make, so new scores are counted by the address that they come from too.
     int newScoresPerHour = 10;
+    // Requests of any kind from one address, a fifth of them at once: far more than a game asks, and
+    // too few to keep the board busy for others.
+    int requestsPerMinute = 600;
 };
 
 // The score board's rules: who may write what, how often, and into which season. Any thread may call it.
@@ -31,7 +34,8 @@ public:
           clock(clock),
           limits(limits),
           writesOfDevice(limits.writesPerMinute, limits.writesPerMinute),
-          newScoresFrom(limits.newScoresPerHour, limits.newScoresPerHour / 60.0) {}
+          newScoresFrom(limits.newScoresPerHour, limits.newScoresPerHour / 60.0),
+          requestsFrom(limits.requestsPerMinute / 5.0, limits.requestsPerMinute) {}
 
     // From the client at that address.
     Response Answer(std::string_view signedRequest, const std::string& client);
@@ -57,6 +61,7 @@ private:
     ReplayGuard replays;
     Budgets writesOfDevice;
     Budgets newScoresFrom;
+    Budgets requestsFrom;
 };
 
 }  // namespace server
