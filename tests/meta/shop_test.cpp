@@ -69,6 +69,11 @@ TEST(Shop, AHeroThatWasNeverClaimedIsOnSaleAgain) {
     }
 }
 
+TEST(Shop, AnOwnedHeroIsNotSoldAgainWhateverTheSaveSaysOfItsPurchase) {
+    auto game = InShop(Launch({{"TblHeroUserSave", "1|1|1#8|1|1#"}, {"NumGoldArena", 300}}));
+    EXPECT_FALSE(game.FindButton(heroRow));
+}
+
 TEST(Shop, TheVideoRowPaysGoldIntoTheHeader) {
     auto game = InShop(Launch({{"SumCoins", 23}})).Tap("GoldTab").Run(0.5s);
     game.Tap("ItemWatchAdGoldGem.ShowFreeVideo").Run(5.1s).Tap("Done");

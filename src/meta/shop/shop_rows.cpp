@@ -1,5 +1,6 @@
 #include "meta/shop/shop_rows.h"
 
+#include "core/data/connect_data.h"
 #include "core/events/delegate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -44,7 +45,8 @@ void ShopItemCharacter::SetContent(const HeroOffer& shown) {
     imageChar->sprite = Sprite::Find(offer.entry.Icon);
 }
 
-void ShopItemCharacter::ShowIfOnSale() { ShowOnSale(!IsBoughtInShop(offer.id)); }
+// A hero that is owned is not sold again, also where the save has lost the mark of its purchase.
+void ShopItemCharacter::ShowIfOnSale() { ShowOnSale(!UtilsLocal::Cn->Hero(offer.id).IsUnlock); }
 
 void ShopItemCharacter::ShowOnSale(bool onSale) {
     buttonBuy->SetActive(onSale);
