@@ -76,4 +76,19 @@ TEST(GolemDialog, SellsNothingToThePoorOrAfterTheDailyRefill) {
     EXPECT_FALSE(game.FindButton(refill)->enabled);
 }
 
+// Left open over midnight, the dialog gives the new day's tickets rather than selling them.
+TEST(GolemDialog, LeftOpenOverMidnightItGivesTheNewDaysTickets) {
+    for (const bool buys : {true, false}) {
+        auto open = OutOfTickets("2026-01-05T08:00:00", 600);
+        open.Tap(chooseGolem, 1).Run(0.6s);
+        open.SetClock("2026-01-06T00:01:00");
+        if (buys)
+            open.Tap(refill);
+        else
+            open.Press("Escape").Run(0.6s).Tap(chooseGolem, 1).Run(0.6s);
+        EXPECT_TRUE(open.Reads("2/2")) << buys;
+        EXPECT_EQ(open.Stored<int>("SumCoins"), 600) << buys;
+    }
+}
+
 }  // namespace

@@ -58,9 +58,13 @@ void DialogBossSpirit::InitReset() { GolemTickets::Fill(); }
 void DialogBossSpirit::OutOfTicket() { GolemTickets::StampIfOut(); }
 
 void DialogBossSpirit::ButtonBuyTicket() {
-    if (GolemTickets::Left() > 0 || !GolemTickets::BuyRefill()) return Audio::Play("Denied");
-    Audio::Play("Purchase");
-    ButtonGold::UpdateAll();
+    // A day may have turned while the dialog stood open, and its free tickets are not for sale.
+    GolemTickets::RefillDaily();
+    if (GolemTickets::Left() == 0) {
+        if (!GolemTickets::BuyRefill()) return Audio::Play("Denied");
+        Audio::Play("Purchase");
+        ButtonGold::UpdateAll();
+    }
     ShowTickets();
     if (outOfTicketPopup->IsOpen()) outOfTicketPopup->ExitDialog();
 }
@@ -73,6 +77,8 @@ void DialogBossSpirit::ShowPopupPlay(int golem) {
         textNamePlayPopup->SetText(Numbered("Golem Challenge ", golem));
         imagePlayPopup->sprite = Sprite::Named(Numbered("PosterGolem", golem));
     }
+    GolemTickets::RefillDaily();
+    ShowTickets();
     (GolemTickets::Left() > 0 ? playPopup : outOfTicketPopup)->ShowDialog();
 }
 
