@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/device/device.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "kit/character/character.h"
+#include "kit/level/level_manager.h"
+#include "level/layout/level_library.h"
+#include "level/pickups/collectibles.h"
+#include "meta/map/world_map_manager.h"
+#include "support/game.h"
+
+namespace {
+
+// From (0, 0), the view's bottom left corner, to (1, 1).
+Rect InView(const Rect& world, const Rect& view) {
+    return {(world.min - view.min) / view.Size(), (world.max - view.min) / view.Size()};
+}
+
+Rect OnScreen(const SceneObject& control) { return control.WorldTransform().Bounds(control.LocalRect()); }
+
+Rect InView(const Rect& layout) {
+    const Rect view = Camera::MainView();
+    const Vec2 bottomLeft = Camera::WorldToLayout(view.min), topRight = Camera::WorldToLayout(view.max);
+    return {(layout.min - bottomLeft) / (topRight - bottomLeft),
+            (layout.max - bottomLeft) / (topRight - bottomLeft)};
+}
+
+// Where a star of the level shows on the screen for a hero who stands still, as the game draws it: where the
+// HUD puts its star plaque, where the camera holds the hero facing either way, and how big a star is.
+struct StarSight {
+    Rect plaque;
+    std::array<Vec2, 2> framings{};
+    float heroAboveFloor = 0;
+    Vec2 starSize{};
+    float viewAspect = 0;
+
+    static StarSight Measure(Game& game) {
+        StarSight sight;
+        game.InRoom();
+        sight.plaque = InView(OnScreen(*FindObject("StarPanel/Plaque")));
+        sight.viewAspect = Camera::MainView().Size().x / Camera::MainView().Size().y;
+        sight.heroAboveFloor = game.Hero().Position().y;
+        // Away from the room's edges, the camera frames the hero as it would anywhere.
+        LevelManager::Instance().bounds = {};
+        const auto settled = [&] {
+            game.Run(3s);
+            return InView(Rect::Around(game.Hero().Position(), {}), Camera::MainView()).min;
+        };
+        sight.framings[0] = settled();
+        game.Press("Left", 0.05s);
+        sight.framings[1] = settled();
+        game.InLevel(1);
+        sight.starSize = FindFirst<StarItem>()->Get<Collider>().Bounds().Size();
+        return sight;
+    }
+
+    // How many of the places where the hero may stand show the star over the plaque, facing one way or the
+    // other, with the camera kept inside the level.
+    int PlacesShowingOverThePlaque(const LevelLayout& level, Vec2 star) const {
+        const float viewHeight = 2 * level.cameraSize.value_or(Camera::usualSize);
+        const Vec2 viewSize{viewAspect * viewHeight, viewHeight};
+        const Rect limits = level.grid.Box().Area().Grown(-viewSize / 2.f);
+        const Rect drawn = Rect::Around(star, starSize);
+        int places = 0;
+        for (const Vec2 floor : FloorsOf(level)) {
+            if (std::abs(floor.x - star.x) > viewSize.x || floor.y > star.y) continue;
+            for (const Vec2 framing : framings) {
+                Vec2 centre = floor + Vec2(0, heroAboveFloor) + (0.5f - framing) * viewSize;
+                centre = glm::max(glm::min(centre, limits.max), limits.min);
+                if (limits.Size().x < 0) centre.x = limits.Centre().x;
+                if (InView(drawn, Rect::Around(centre, viewSize)).Overlaps(plaque)) ++places;
+            }
+        }
+        return places;
+    }
+
+    // Where a thing that travels passes, a cell or less apart, as offsets from where it starts.
+    static std::vector<Vec2> StopsOf(const PlacedThing& thing) {
+        std::vector<Vec2> stops{{0, 0}};
+        for (std::size_t next = 1; next < thing.path.size(); ++next) {
+            const Vec2 from = thing.path[next - 1], to = thing.path[next];
+            const int steps = int(glm::length(to - from)) + 1;
+            for (int step = 1; step <= steps; ++step)
+                stops.push_back(glm::mix(from, to, float(step) / steps));
+        }
+        return stops;
+    }
+
+    // On ground or a ledge with room above, and on anything that carries him, wherever it goes.
+    static std::vector<Vec2> FloorsOf(const LevelLayout& level) {
+        const CellGrid& grid = level.grid;
+        const CellBox& box = grid.Box();
+        const auto ledges = level.Placed("=");
+        std::vector<Vec2> floors;
+        for (int x = box.x; x < box.Right(); ++x) {
+            for (int y = box.y; y < box.Top(); ++y) {
+                const bool onLedge = std::ranges::any_of(
+                    ledges, [&](const PlacedThing* ledge) { return ledge->cells.Contains(x, y - 1); });
+                if ((onLedge || grid.IsSolid(x, y - 1)) && !grid.IsSolid(x, y) && !grid.IsSolid(x, y + 1))
+                    floors.push_back({x + 0.5f, y});
+            }
+        }
+        for (const PlacedThing& carrier : level.things) {
+            if (!carrier.templateName.starts_with("Platforms/")) continue;
+            for (const Vec2 stop : StopsOf(carrier)) {
+                for (int x = carrier.cells.x; x < carrier.cells.Right(); ++x)
+                    floors.push_back(Vec2(x + 0.5f, carrier.cells.Top()) + stop);
+            }
+        }
+        return floors;
+    }
+};
+
+}  // namespace
+
+// A floor, and a star so high above it a little ahead of the hero's start, with room for the camera all
+// around.
+std::string RoomWithAStar(int cellsUp) {
+    constexpr int width = 60;
+    std::string grid;
+    for (int row = 14; row > 0; --row) {
+        std::string line(width, '.');
+        if (row == cellsUp) line[16] = '*';
+        grid += line + '\n';
+    }
+    std::string floor(width, '.');
+    floor[10] = 'S';
+    grid += floor + '\n';
+    for (int row = 0; row < 9; ++row) grid += std::string(width, '#') + '\n';
+    return grid;
+}
+
+// The measure agrees with what the camera shows: a star nine and a half cells over the floor, a fifth of a
+// screen ahead of the hero, sits on the plaque; two cells lower, it is clear of it.
+TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
+    auto game = Launch();
+    const StarSight sight = StarSight::Measure(game);
+    LevelLibrary library{Device::ResourceFolder() / "levels"};
+    for (const auto& [cellsUp, onThePlaque] : {std::pair{9, true}, {7, false}}) {
+        SCOPED_TRACE(cellsUp);
+        const std::string grid = RoomWithAStar(cellsUp);
+        game.InRoom(grid).Run(3s);
+        const Collider& star = FindFirst<StarItem>()->Get<Collider>();
+        const Vec2 corner = Camera::WorldToLayout(star.Bounds().min),
+                   oppositeCorner = Camera::WorldToLayout(star.Bounds().max);
+        const Rect shown{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)};
+        EXPECT_EQ(shown.Overlaps(OnScreen(*FindObject("StarPanel/Plaque"))), onThePlaque);
+
+        const LevelLayout room = library.LevelFrom(grid, "room");
+        EXPECT_EQ(sight.PlacesShowingOverThePlaque(room, star.Object().Position()) > 0, onThePlaque);
+    }
+}
+
+// Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
+TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
+    // Their climbs are yet to be reshaped.
+    const std::set<int> stillInSight{50,  58,  85,  111, 117, 119, 133, 146,
+                                     148, 149, 152, 156, 166, 168, 171, 172};
+    auto game = Launch();
+    const StarSight sight = StarSight::Measure(game);
+    const LevelLibrary library{Device::ResourceFolder() / "levels"};
+    for (int number = 1; number <= WorldMapManager::lastLevel; ++number) {
+        if (stillInSight.contains(number)) continue;
+        const LevelLayout level = library.Level("Level " + std::to_string(number));
+        for (const PlacedThing* star : level.Placed(symbols::stars)) {
+            for (const Vec2 stop : StarSight::StopsOf(*star)) {
+                EXPECT_EQ(sight.PlacesShowingOverThePlaque(level, star->position + stop), 0)
+                    << level.name << ", the star of " << star->origin << ", " << stop.x << " cells along";
+            }
+        }
+    }
+}
