@@ -70,6 +70,12 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+double ThreadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
 // Takes batches and shows nothing. They stay the painter's until it begins the next frame.
 struct Nowhere : RenderTarget {
     struct Blank : Texture {
@@ -93,7 +99,10 @@ struct TimedWindow : Window {
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override {
         times.push_back(float(Milliseconds([&] { Window::Show(size, background, batches); })));
         shownAt.push_back(std::chrono::steady_clock::now());
+        // Counting is the benchmark's own work, and is left out of the game's time.
+        const double countingStart = ThreadProcessorSeconds();
         const Fill frame = Filled(size, batches);
+        counting += ThreadProcessorSeconds() - countingStart;
         fill.blended += frame.blended;
         fill.opaque += frame.opaque;
     }
@@ -103,6 +112,7 @@ struct TimedWindow : Window {
         shownAt.clear();
         fill = {};
         processorStart = ProcessorSeconds();
+        counting = 0;
     }
 
     double FramesASecondFrom(std::size_t frame) const {
@@ -114,7 +124,7 @@ struct TimedWindow : Window {
         const double frames = double(times.size());
         const FrameStatistics statistics(times);
         ::Report(fmt::format("{}: processor time of all cores", screen),
-                 1000 * (ProcessorSeconds() - processorStart) / frames, "ms a frame");
+                 1000 * (ProcessorSeconds() - processorStart - counting) / frames, "ms a frame");
         ::Report(fmt::format("{}: pixels filled per pixel of the screen", screen), fill.Total() / frames,
                  fmt::format("({:.2f} of them blended)", fill.blended / frames));
         ::Report(fmt::format("{}: frames a second", screen), FramesASecondFrom(0), "");
@@ -124,7 +134,7 @@ struct TimedWindow : Window {
     std::vector<float> times;
     std::vector<std::chrono::steady_clock::time_point> shownAt;
     Fill fill;
-    double processorStart = 0;
+    double processorStart = 0, counting = 0;
 };
 
 // A screen as it stands, animated but without input, in the real window. Each is shown by a launch of its
