@@ -44,30 +44,25 @@ int main(int argc, char** argv) try {
                    "For the scores, and content that replaces the built-in");
     app.add_option("--configuration", configuration, "The file with the two keys");
     app.add_option("--now", now, "Where the server's clock starts, in UTC")->check(CheckDateTime);
-    app.add_option("--connections-per-address", options.web.connectionsPerAddress,
-                   "Open HTTP connections that one address may hold")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--relay-connections-per-address", options.relay.connectionsPerAddress,
-                   "Relay connections that one address may hold")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--seats-per-address", options.relay.seatsPerAddress,
-                   "Seats in rooms that one address may hold, with those of players who dropped")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--relay-memory", options.relay.historyMiB,
-                   "MiB that the rooms may keep for players who are away")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--scores-per-device", options.scores.scoresPerDevice,
-                   "Scores that one device may have on one board")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--writes-per-minute", options.scores.writesPerMinute,
-                   "Score writes that one device may make in a minute")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--new-scores-per-hour", options.scores.newScoresPerHour,
-                   "New scores that may come from one address in an hour")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--score-requests-per-minute", options.scores.requestsPerMinute,
-                   "Score board requests that one address may make in a minute")
-        ->check(CLI::PositiveNumber);
+    // Every limit is a positive count that may be raised for a crowd behind one address.
+    const auto limit = [&app](const char* name, int& value, const char* what) {
+        app.add_option(name, value, what)->check(CLI::PositiveNumber);
+    };
+    limit("--connections-per-address", options.web.connectionsPerAddress,
+          "Open HTTP connections that one address may hold");
+    limit("--relay-connections-per-address", options.relay.connectionsPerAddress,
+          "Relay connections that one address may hold");
+    limit("--seats-per-address", options.relay.seatsPerAddress,
+          "Seats in rooms that one address may hold, with those of players who dropped");
+    limit("--relay-memory", options.relay.historyMiB, "MiB that the rooms may keep for players who are away");
+    limit("--scores-per-device", options.scores.scoresPerDevice,
+          "Scores that one device may have on one board");
+    limit("--writes-per-minute", options.scores.writesPerMinute,
+          "Score writes that one device may make in a minute");
+    limit("--new-scores-per-hour", options.scores.newScoresPerHour,
+          "New scores that may come from one address in an hour");
+    limit("--score-requests-per-minute", options.scores.requestsPerMinute,
+          "Score board requests that one address may make in a minute");
     app.add_option(
         "--proxy", options.web.proxies,
         "The address of a proxy in front, whose X-Forwarded-For names the client; may be repeated");
