@@ -157,8 +157,7 @@ TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
 // Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
 TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
     // Their climbs are yet to be reshaped.
-    const std::set<int> stillInSight{50,  58,  85,  111, 117, 119, 133, 146,
-                                     148, 149, 152, 156, 166, 168, 171, 172};
+    const std::set<int> stillInSight{50, 58};
     auto game = Launch();
     const StarSight sight = StarSight::Measure(game);
     const LevelLibrary library{Device::ResourceFolder() / "levels"};
