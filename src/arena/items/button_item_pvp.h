@@ -48,6 +48,7 @@ private:
     void OnRemoteCall(const wire::RemoteCall& call, int sender) override;
     bool MayUse(int user, Kind used);
     bool MayFollow(int user, OpponentItems::Sequel sequel);
+    bool TakeCurse(int user, OpponentItems::Sequel sequel, float barStep, Kind curse, const char* sound);
     void ThrowSkill(int user, int thrownKind, float damage);
     void SpeedPotionActive(int user);
     void HolyWater(int user);

@@ -103,23 +103,24 @@ void ButtonItemPVP::EndGoodEffect(int user) {
                                                           : HeroEffects::holyWater);
 }
 
+// Tells whether the curse lands on this player's hero, which then shows it and hears it.
+bool ButtonItemPVP::TakeCurse(int user, Sequel sequel, float barStep, Kind curse, const char* sound) {
+    if (!MayFollow(user, sequel)) return false;
+    timeCoolDown = barStep;
+    VictimOf(user).skillCoHai->SetIcon(curse);
+    if (IsMe(user)) return false;
+    Audio::Play(sound);
+    HeroEffects::Show(curse);
+    return true;
+}
+
 void ButtonItemPVP::SlowPotionActive(int user, float) {
-    if (!MayFollow(user, Sequel::Slow)) return;
-    timeCoolDown = slowStep;
-    VictimOf(user).skillCoHai->SetIcon(Kind::SlowPotion);
-    if (IsMe(user)) return;
-    Audio::Play("SlowMotion");
-    HeroEffects::Show(Kind::SlowPotion);
+    if (!TakeCurse(user, Sequel::Slow, slowStep, Kind::SlowPotion, "SlowMotion")) return;
     HeroEffects::ChangeSpeed(HeroEffects::slowPotion, opponent.Strengths().speedSlow);
 }
 
 void ButtonItemPVP::Posion(int user, float) {
-    if (!MayFollow(user, Sequel::Poison)) return;
-    timeCoolDown = poisonStep;
-    VictimOf(user).skillCoHai->SetIcon(Kind::Poision);
-    if (IsMe(user)) return;
-    Audio::Play("Poison");
-    HeroEffects::Show(Kind::Poision);
+    if (!TakeCurse(user, Sequel::Poison, poisonStep, Kind::Poision, "Poison")) return;
     poison.Stop();
     poison = Run(SufferPoison(opponent.Strengths().damagePosion));
 }
