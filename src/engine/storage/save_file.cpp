@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -17,19 +18,25 @@ namespace {
 constexpr int commitsBetweenRetries = Time::framesPerSecond;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const char* message, int result) : runtime_error(message), code(result) {}
+    DatabaseError(const char* message, int result, int systemError = 0)
+        : runtime_error(message), code(result), systemError(systemError) {}
 
     // As opposed to a disk that is full or busy, when the file itself may be sound.
     bool MeansDamage() const {
         return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     }
-    bool MeansFullDisk() const { return (code & 0xff) == SQLITE_FULL; }
+    // A disk that fills while the journal is being made up reads as a failed write.
+    bool MeansFullDisk() const {
+        return (code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT;
+    }
     bool MeansReadOnly() const {
         const int kind = code & 0xff;
-        return kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN || kind == SQLITE_PERM;
+        return kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN || kind == SQLITE_PERM ||
+               systemError == EROFS;
     }
 
     int code;
+    int systemError;
 };
 
 using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
@@ -114,7 +121,7 @@ public:
 private:
     int Check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        throw DatabaseError(sqlite3_errmsg(connection.get()), result);
+        throw DatabaseError(sqlite3_errmsg(connection.get()), result, sqlite3_system_errno(connection.get()));
     }
 
     Owned<sqlite3, sqlite3_close_v2> connection;
