@@ -8,7 +8,6 @@ constexpr auto bundleVersions = "/quillbrook/info.asset.bundle/info_asset_bundle
 // Followed by the bundle's name.
 constexpr auto bundles = "/quillbrook/assetbundle/";
 constexpr auto monsters = "/quillbrook/Level1.txt";
-constexpr auto sampleScene = "/quillbrook/Level 148.scene";
 constexpr auto time = "/quillbrook/time";
 constexpr auto scores = "/quillbrook/scores";
 

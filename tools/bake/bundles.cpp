@@ -46,7 +46,6 @@ int main(int argc, char** argv) try {
     const Path out = argv[2];
     std::filesystem::create_directories(out);
 
-    wire::Bundle{{{"Level 148.scene", sources.levels["Level 148"]}}}.Save(out / "scene.zip");
     for (int number = 0; number <= wire::levelBundles; ++number) {
         const std::string name = wire::BundleName(number);
         const std::string& text =

@@ -49,7 +49,6 @@ constexpr auto LevelBossChallenge = "LevelBossChallenge";
 constexpr auto TicketChallenge = "TicketChallenge";
 constexpr auto SOUND = "Sound";  // 1 is off
 constexpr auto MUSIC = "Music";  // 1 is off
-constexpr auto SUM_GEMS = "SumGems";
 
 // Daily missions.
 constexpr auto TimeSaveMission = "TimeSaveMission";
@@ -66,42 +65,29 @@ constexpr auto BOOSTER_OPEN = "OpenBosster";  // + booster id
 constexpr auto IS_UPDATE_RANK = "UpdateRanking";
 constexpr auto IS_CLAIM_RANKING = "isClaimRanking";
 constexpr auto ID_SCORE_RANK = "IsScoreRank";
-constexpr auto BACKEND_LINK_FACEBOOK = "BackendLinkFacebook";
 constexpr auto TimeStartArena = "TimeStartArena";
 constexpr auto TimeEndArena = "TimeEndArena";
 
-// Remote settings, each stored as text under its own name.
-constexpr auto LinkStore = "LinkStore";
-constexpr auto LinkFacebook = "LinkFacebook";
-constexpr auto VersionCode = "VersionCode";
-constexpr auto VersionName = "VersionName";
-constexpr auto ContentUpdate = "ContentUpdate";
-constexpr auto MaxLevel = "MaxLevel";
-constexpr auto Maintaining = "Maintaining";
-constexpr auto ContentMaintaining = "ContentMaintaining";
-constexpr auto ForceUpdate = "ForceUpdate";
-constexpr auto DeviceUniqueIdentifier = "DeviceUniqueIdentifier";
-constexpr auto UnlockLevel = "UnlockLevel";
-constexpr auto Debug = "Debug";
-constexpr auto MessagesNotif = "MessagesNotif";
-constexpr auto MessagesContentNotif = "MessagesContentNotif";
-constexpr auto ArenaModeServer = "ArenaModeServer";
-constexpr auto LevelUnlockChallenge = "LevelUnlockChallenge";
-constexpr auto PushAppID = "PushAppID";
-constexpr auto AdsBanner = "AdsBanner";
-constexpr auto AdsPopup = "AdsPopup";
-constexpr auto AdsReward = "AdsReward";
-constexpr auto RandomAdsPopup = "RandomAdsPopup";
-
-// The remote settings that the game reads. A document may set these and no others, so it never reaches the
-// player's progress or choices.
+// The remote settings that the game reads, each stored as text under its own name. A document may set these
+// and no others, so it never reaches the player's progress or choices. Each is declared once, here, and that
+// declaration both names it and lets it through.
 // clang-format off
-constexpr std::string_view remoteSettings[] = {
-    Maintaining, ContentMaintaining, LinkFacebook, VersionCode, VersionName, ContentUpdate, ForceUpdate, LinkStore,
-    ArenaModeServer, MessagesNotif, MessagesContentNotif, LevelUnlockChallenge, Debug, DeviceUniqueIdentifier,
-    UnlockLevel, MaxLevel, AdsPopup, AdsReward, AdsBanner, RandomAdsPopup, PushAppID,
-};
+#define QUILLBROOK_REMOTE_SETTINGS(KEY)                                                                       \
+    KEY(Maintaining) KEY(ContentMaintaining) KEY(ForceUpdate) KEY(VersionCode) KEY(VersionName)               \
+    KEY(ContentUpdate) KEY(LinkStore) KEY(LinkFacebook) KEY(ArenaModeServer) KEY(MessagesNotif)               \
+    KEY(MessagesContentNotif) KEY(LevelUnlockChallenge) KEY(Debug) KEY(DeviceUniqueIdentifier)                \
+    KEY(UnlockLevel) KEY(MaxLevel) KEY(AdsPopup) KEY(AdsReward) KEY(AdsBanner) KEY(RandomAdsPopup)            \
+    KEY(PushAppID)
 // clang-format on
+
+#define QUILLBROOK_DECLARE_KEY(name) constexpr auto name = #name;
+QUILLBROOK_REMOTE_SETTINGS(QUILLBROOK_DECLARE_KEY)
+#undef QUILLBROOK_DECLARE_KEY
+
+#define QUILLBROOK_LIST_KEY(name) std::string_view(name),
+constexpr std::string_view remoteSettings[] = {QUILLBROOK_REMOTE_SETTINGS(QUILLBROOK_LIST_KEY)};
+#undef QUILLBROOK_LIST_KEY
+#undef QUILLBROOK_REMOTE_SETTINGS
 
 inline bool IsRemoteSetting(std::string_view key) { return std::ranges::count(remoteSettings, key) > 0; }
 

@@ -10,8 +10,7 @@ Content::Content(std::vector<std::filesystem::path> folders)
     : folders(std::move(folders)),
       files{{wire::paths::settings, "remote_settings.json"},
             {wire::paths::bundleVersions, "bundle_versions.json"},
-            {wire::paths::monsters, "Level1.txt"},
-            {wire::paths::sampleScene, "bundles/scene.zip"}} {
+            {wire::paths::monsters, "Level1.txt"}} {
     for (int number = 0; number <= wire::levelBundles; ++number) {
         const std::string name = wire::BundleName(number);
         files[wire::paths::bundles + name] = "bundles/" + name + ".zip";
