@@ -80,14 +80,25 @@ TEST(Shop, TheVideoRowPaysGoldIntoTheHeader) {
     EXPECT_TRUE(game.Run(1s).Reads("123"));
 }
 
-TEST(Shop, TheDetailLeadsToTheGoldTabWhichCanBeLocked) {
-    auto game = InShop(Launch()).Tap(heroRow).Run(0.6s);
-    DialogDetailCharacter::Instance().CallShopGold();
+TEST(Shop, TheDetailLeadsToTheGoldTabAndOnlyTheTabNotShownAnswers) {
+    auto game = InShop(Launch()).Tap(heroRow).Run(0.6s).Tap("DialogDetailCharacter.CallShopGold").Run(0.3s);
     EXPECT_FALSE(game.Shows<DialogDetailCharacter>());
     EXPECT_TRUE(game.Shows<ItemWatchAdGoldGem>());
 
-    DialogShop::Instance().TurnOnToggle(false);
-    EXPECT_TRUE(game.Run(0.3s).Tap("HeroTab").Shows<ItemWatchAdGoldGem>());
+    const auto answers = [&](const char* tab) {
+        const auto button = game.FindButton(tab);
+        return button && button->enabled;
+    };
+    for (const auto& [tap, shown] : {std::pair{"HeroTab", "GoldTab"}, {"GoldTab", "HeroTab"}}) {
+        EXPECT_FALSE(answers(shown));
+        game.Tap(tap).Run(0.3s);
+        EXPECT_TRUE(answers(shown));
+        EXPECT_FALSE(answers(tap));
+    }
+    game.Press("Escape").Run(0.6s);
+    ShowDialogOf(DialogShop::Instance());
+    EXPECT_TRUE(game.Run(0.6s).Shows<ShopItemCharacter>()) << "it opens on its heroes";
+    EXPECT_TRUE(answers("GoldTab"));
 }
 
 TEST(Shop, AnEquipMarksTheRowOfABoughtHeroWithoutSelectingIt) {

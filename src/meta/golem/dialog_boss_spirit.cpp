@@ -25,8 +25,6 @@ void DialogBossSpirit::Describe(Schema<DialogBossSpirit>& schema) {
         .Required("textNamePlayPopup", &DialogBossSpirit::textNamePlayPopup)
         .Required("imagePlayPopup", &DialogBossSpirit::imagePlayPopup)
         .Handler("ShowPopupPlay", &DialogBossSpirit::ShowPopupPlay)
-        .Handler("InitReset", &DialogBossSpirit::InitReset)
-        .Handler("OutOfTicket", &DialogBossSpirit::OutOfTicket)
         .Handler("ButtonBuyTicket", &DialogBossSpirit::ButtonBuyTicket)
         .Handler("LoadLevelBoss", &DialogBossSpirit::LoadLevelBoss)
         .Handler("PlayModeNormal", &DialogBossSpirit::PlayModeNormal);
@@ -52,10 +50,6 @@ void DialogBossSpirit::CalTicketChallenge() {
 }
 
 void DialogBossSpirit::RunOnceTime() { GolemTickets::GrantOnce(); }
-
-void DialogBossSpirit::InitReset() { GolemTickets::Fill(); }
-
-void DialogBossSpirit::OutOfTicket() { GolemTickets::StampIfOut(); }
 
 void DialogBossSpirit::ButtonBuyTicket() {
     // A day may have turned while the dialog stood open, and its free tickets are not for sale.

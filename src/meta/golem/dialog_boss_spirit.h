@@ -23,8 +23,6 @@ public:
     // For every won level: a golem's costs a ticket.
     static void CalTicketChallenge();
     void RunOnceTime();
-    void InitReset();
-    void OutOfTicket();
     void ButtonBuyTicket();
     // Chooses golem 1, 2 or 3, and asks whether to fight it.
     void ShowPopupPlay(int golem);

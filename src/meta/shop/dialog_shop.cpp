@@ -1,7 +1,5 @@
 #include "meta/shop/dialog_shop.h"
 
-#include "core/data/constants.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
@@ -21,19 +19,16 @@ void DialogShop::Describe(Schema<DialogShop>& schema) {
         .Required("toggleGoldGem", &DialogShop::toggleGoldGem)
         .Required("scrollViewGoldGem", &DialogShop::scrollViewGoldGem)
         .Required("buttonGold", &DialogShop::buttonGold)
-        .Field("toast", &DialogShop::toast)
         .Handler("SwitchCharacterData", &DialogShop::SwitchCharacterData)
         .Handler("SwitchGoldGemData", &DialogShop::SwitchGoldGemData)
-        .Handler("TurnOnToggle", &DialogShop::TurnOnToggle)
         .Handler("SetScrollViewGoldGem", &DialogShop::SetScrollViewGoldGem)
-        .Handler("UpdateCoin", &DialogShop::UpdateCoin)
-        .Handler("ShowEffect", &DialogShop::ShowEffect)
-        .Handler("SetOffToast", &DialogShop::SetOffToast);
+        .Handler("ShowEffect", &DialogShop::ShowEffect);
 }
 
 void DialogShop::ShowTab(bool heroes) {
     toggleCharacter->Show(heroes);
     toggleGoldGem->Show(!heroes);
+    TurnOnToggle(!heroes);
     characterData->Object().SetActive(heroes);
     goldData->Object().SetActive(!heroes);
     if (heroes)
@@ -42,21 +37,13 @@ void DialogShop::ShowTab(bool heroes) {
         goldData->ShowContent();
 }
 
-void DialogShop::TurnOnToggle(bool heroes) {
-    After(toggleDelay, [this, heroes] {
-        toggleCharacter->SetEnabled(heroes);
-        toggleGoldGem->SetEnabled(!heroes);
+void DialogShop::TurnOnToggle(bool heroesSwitchWorks) {
+    After(toggleDelay, [this, heroesSwitchWorks] {
+        toggleCharacter->SetEnabled(heroesSwitchWorks);
+        toggleGoldGem->SetEnabled(!heroesSwitchWorks);
     });
 }
 
 void DialogShop::SetScrollViewGoldGem(float x) { Animate(*scrollViewGoldGem, scrollTime).MoveXTo(x); }
 
-void DialogShop::UpdateCoin() {
-    if (Scenes::BuildIndex() == UtilsLocal::worldMapBuildIndex) buttonGold->UpdateCoins();
-}
-
 void DialogShop::ShowEffect() { buttonGold->Pop(goldPopScale); }
-
-void DialogShop::SetOffToast() {
-    if (toast) toast->SetActive(false);
-}

@@ -14,16 +14,13 @@ public:
 
     void SwitchCharacterData() { ShowTab(true); }
     void SwitchGoldGemData() { ShowTab(false); }
-    // After a moment, lets only one of the two tab switches work.
-    void TurnOnToggle(bool heroes);
+    // After a moment, only the switch to the tab that is not shown answers a tap.
+    void TurnOnToggle(bool heroesSwitchWorks);
     void SetScrollViewGoldGem(float x);
 
-    void UpdateCoin();
     void ShowEffect();
-    void SetOffToast();
 
     void OnEnable() override { SwitchCharacterData(); }
-    void OnStart() override { SetOffToast(); }
 
 private:
     void ShowTab(bool heroes);
@@ -32,6 +29,5 @@ private:
     Ref<DialogShopGoldGem> goldData;
     Ref<Toggle> toggleCharacter, toggleGoldGem;
     Ref<SceneObject> scrollViewGoldGem;
-    Ref<SceneObject> toast;
     Ref<ButtonGold> buttonGold;
 };

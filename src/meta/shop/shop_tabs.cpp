@@ -26,8 +26,7 @@ void DialogShopCharacter::Describe(Schema<DialogShopCharacter>& schema) {
     schema.Required("itemCharacter", &DialogShopCharacter::itemCharacter)
         .Required("root", &DialogShopCharacter::root)
         .Required("textNofif", &DialogShopCharacter::textNofif)
-        .Handler("ShowAnimation", &DialogShopCharacter::ShowAnimation)
-        .Handler("BackScale", &DialogShopCharacter::BackScale);
+        .Handler("ShowAnimation", &DialogShopCharacter::ShowAnimation);
 }
 
 void DialogShopCharacter::ShowContent() {
@@ -44,7 +43,6 @@ void DialogShopCharacter::ShowContent() {
 }
 
 void DialogShopCharacter::ShowAnimation() { PulseRows(*root); }
-void DialogShopCharacter::BackScale() { Animate(scaleTime).ScaleTo(1); }
 
 void DialogShopGoldGem::Describe(Schema<DialogShopGoldGem>& schema) {
     schema.Required("itemGoldFreeVideo", &DialogShopGoldGem::itemGoldFreeVideo)

@@ -12,7 +12,6 @@ public:
 
     void ShowContent();
     void ShowAnimation();
-    void BackScale();
 
 private:
     Template itemCharacter;
