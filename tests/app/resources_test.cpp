@@ -2,9 +2,11 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/dialogs/dialog_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_library.h"
+#include "engine/ui/button.h"
 #include "support/game.h"
 
 namespace {
@@ -17,6 +19,24 @@ TEST(Resources, EverySceneLoadsAndRuns) {
         EXPECT_NO_THROW(game.Load(scene, PlayModeOf(scene)).Frames(5)) << scene;
     }
     EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+// A call that names an object or a component that its scene lacks would be found out only by the tap.
+TEST(Resources, EveryCallThatAControlOrAPopUpMakesFindsWhatAnswersIt) {
+    auto game = Launch();
+    std::vector<std::string> unanswered;
+    const auto check = [&](const Action& action, const SceneObject& owner) {
+        for (const Action::Call& call : action.Calls())
+            if (!action.TargetOf(call))
+                unanswered.push_back(game.Scene() + ": " + owner.Path() + " calls " + call.name);
+    };
+    for (int index = 1; index < Scenes::Count(); ++index) {
+        const std::string scene = Scenes::NameAt(index);
+        game.Load(scene, PlayModeOf(scene));
+        for (const Button* button : FindAll<Button>()) check(button->onClick, button->Object());
+        for (const DialogManager* popUp : FindAll<DialogManager>()) check(popUp->onExit, popUp->Object());
+    }
+    EXPECT_THAT(unanswered, testing::IsEmpty());
 }
 
 std::string AllScenesAndTemplates() {
