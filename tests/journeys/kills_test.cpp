@@ -7,6 +7,9 @@
 
 #include "arena/duel.h"
 #include "core/data/connect_data.h"
+#include "kit/health/health.h"
+#include "level/flow/victory_point.h"
+#include "meta/golem/dialog_boss_spirit.h"
 #include "meta/wheel/prize_wheel_reward.h"
 #include "meta/wheel/spin_controller.h"
 #include "meta/wheel/tab_claim_rewar_spin.h"
@@ -14,6 +17,7 @@
 #include "support/game.h"
 #include "support/scratch_folder.h"
 #include "support/thoroughness.h"
+#include "world/bosses/boss.h"
 
 namespace {
 
@@ -139,7 +143,11 @@ TEST(Kills, AtAnyMomentOfASpinOrAVideoLeaveASaveInWhichAllThatWasPaidForIsGiven)
                         {{"SumCoins", startingGold}, {"LevelLast", wheelLevel}, {"TimeSaveSpin", today}},
                         spins ? Play(SpinAndClaim) : Play(WatchForGold));
 
-        const int gained = Launch({}, {.dataFolder = folder.path}).Stored<int>("SumCoins") - startingGold;
+        auto game = Launch({}, {.dataFolder = folder.path});
+        // A spin that the kill cut short waits on the map for its claim.
+        if (spins && game.Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>())
+            game.Tap("TabClaimRewarSpin.OnClickClaim").Run(0.3s);
+        const int gained = game.Stored<int>("SumCoins") - startingGold;
         if (spins) {
             EXPECT_EQ(gained % spinGain, 0) << "a spin was paid for and not given, after " << gained;
             EXPECT_GE(gained / spinGain, (announcements - 1) / 3);
@@ -147,6 +155,94 @@ TEST(Kills, AtAnyMomentOfASpinOrAVideoLeaveASaveInWhichAllThatWasPaidForIsGiven)
             EXPECT_EQ(gained % RewardedVideo::freeGold, 0);
             EXPECT_GE(gained, announcements * RewardedVideo::freeGold) << "a whole video's gold was lost";
         }
+    }
+}
+
+// A moment between what the game takes and what it gives, and what the next launch must hold of it.
+struct Moment {
+    const char* name;
+    StoredValues stored;
+    std::function<void(Game&)> playUpTo;
+    std::function<void(Game&)> expect;
+};
+
+void BeatTheBoss(Game& game) { game.The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s); }
+
+void TapTheWheel(Game& game) {
+    game.Load("WorldMap").Run(1s).Tap("ButtonSpin.OnClickSpin").Run(0.6s);
+    FindObject("Segments/MuchGold")->Get<PrizeWheel_Reward>().Probability = 1e9;
+    game.Tap("GoldSpin");
+}
+
+const std::vector<Moment>& Moments() {
+    static const std::vector<Moment> moments{
+        {"in the goal's delay",
+         {{"SumCoins", 100}, {"LevelLast", 3}},
+         [](Game& game) {
+             game.InRoom("..S.o.*.G..\n###########", "Level 3").Key("Right", true);
+             game.RunUntil([] { return VictoryPoint::isWin; });
+             game.Run(0.5s);
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("LevelLast"), 4);
+             EXPECT_EQ(game.Stored<int>("StarLevel3"), 1);
+             EXPECT_GT(game.Stored<int>("SumCoins"), 100) << "the coin";
+         }},
+        {"in a dead boss's delay",
+         {{"SumCoins", 5}, {"LevelLast", 20}},
+         [](Game& game) { BeatTheBoss(game.InLevel(20).Run(0.5s)), game.Run(1s); },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
+             EXPECT_EQ(game.Stored<int>("StarLevel20"), 3);
+             EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 200) << "the gift";
+         }},
+        {"when the hero died in a dead boss's delay",
+         {{"SumCoins", 5}, {"LevelLast", 20}},
+         [](Game& game) { BeatTheBoss(game.InLevel(20).Run(0.5s)), game.Die().Run(0.5s); },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("LevelLast"), 21);
+             EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 200);
+         }},
+        {"in a dead golem's delay",
+         {{"TicketChallenge", 2}, {"SetTicketChallenge", 1}, {"DateTimeChallenge", "2026-01-05T08:00:00"}},
+         [](Game& game) {
+             DialogBossSpirit::bossChallenge = BossLevelChallenge::BossLevel2;
+             BeatTheBoss(game.Load("BossChallenge", PlayMode::PlayBossChallenge).Run(0.5s)), game.Run(1s);
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("LevelBossChallenge"), 2);
+             EXPECT_EQ(Cn->MyItem.MaterialUpdateHero, 20);
+             EXPECT_EQ(game.Stored<int>("TicketChallenge"), 1);
+         }},
+        {"while the wheel turns",
+         {{"SumCoins", 1000}, {"LevelLast", wheelLevel}, {"TimeSaveSpin", today}},
+         [](Game& game) { TapTheWheel(game), game.Run(0.5s); },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("SumCoins"), 1000 - SpinController::spinPrice);
+             game.Load("WorldMap").Run(1s);
+             ASSERT_TRUE(game.Shows<TabClaimRewarSpin>()) << "the prize is shown where the spin left it";
+             game.Tap("TabClaimRewarSpin.OnClickClaim").Run(0.5s);
+             EXPECT_EQ(game.Stored<int>("SumCoins"),
+                       1000 - SpinController::spinPrice + Cn->TblSpin.at(wheelLevel - 1).Value5_Gold);
+             EXPECT_FALSE(game.Relaunch().Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>()) << "nor twice";
+         }},
+    };
+    return moments;
+}
+
+// The game is killed right after the frame of each moment, and opened again.
+TEST(Kills, RightAfterAMomentOfWinningOrPayingLeaveASaveThatHoldsBothHalves) {
+    for (const Moment& moment : Moments()) {
+        const ScratchFolder folder;
+        const Play play = [&](Game game, const std::function<void()>& announce) {
+            moment.playUpTo(game);
+            announce();
+            for (;;) pause();
+        };
+        PlayUntilKilled(folder.path, 1, 0us, moment.stored, play);
+        auto game = Launch({}, {.dataFolder = folder.path});
+        SCOPED_TRACE(moment.name);
+        moment.expect(game);
     }
 }
 

@@ -23,6 +23,14 @@ void DialogSpin::OnCreate() {
     Listen<GameQuitting>([](GameQuitting) { SpinController::GiveUnclaimedPrize(); });
 }
 
+// The prize of a spin that a killed game cut short is shown as the wheel would have shown it.
+void DialogSpin::OnStart() {
+    const auto prize = SpinController::UnclaimedPrize();
+    if (!prize) return;
+    ShowDialogOf(*this);
+    TabClaimReward->ShowClaimReward(*prize);
+}
+
 void DialogSpin::OnFrame() {
     NumSpinFreeText->SetText(SpinController::NumSpinFree());
     ButtonSpinFree->interactable = SpinController::NumSpinFree() > 0;

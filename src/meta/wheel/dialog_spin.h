@@ -19,6 +19,7 @@ public:
     void SpinRunning(bool running);
 
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 

@@ -40,10 +40,7 @@ void SpinController::OnCreate() {
     Object().MakeLasting();
 }
 
-void SpinController::OnStart() {
-    GiveUnclaimedPrize();
-    Relay::OnTimeStart();
-}
+void SpinController::OnStart() { Relay::OnTimeStart(); }
 
 int SpinController::NumSpinFree() { return std::max(Cn->MyItem.FreeRound, 0); }
 
@@ -72,8 +69,12 @@ bool SpinController::DrawPrize() {
     return true;
 }
 
+std::optional<Prize> SpinController::UnclaimedPrize() {
+    return Prize::FromText(Settings::GetText(unclaimedPrize));
+}
+
 void SpinController::GiveUnclaimedPrize() {
-    if (const auto prize = Prize::FromText(Settings::GetText(unclaimedPrize))) prize->Pay();
+    if (const auto prize = UnclaimedPrize()) prize->Pay();
     ForgetUnclaimedPrize();
 }
 

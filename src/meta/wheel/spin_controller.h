@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "meta/wheel/prize.h"
 
 // Takes the payment for a spin, and sees it through to the prize. It lives for the whole run.
 class SpinController : public Component {
@@ -29,6 +32,8 @@ public:
     // A paid spin's prize is drawn and stored with the payment, and stays stored until it is given: a spin
     // that is cut short, by a kill of the game or otherwise, still gives it.
     static void GiveUnclaimedPrize();
+    // One that a killed game left behind waits for its claim on the wheel's screen.
+    static std::optional<Prize> UnclaimedPrize();
     static void ForgetUnclaimedPrize();
 
     static void GiveFreeRounds();
