@@ -226,6 +226,67 @@ const std::vector<Moment>& Moments() {
                        1000 - SpinController::spinPrice + Cn->TblSpin.at(wheelLevel - 1).Value5_Gold);
              EXPECT_FALSE(game.Relaunch().Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>()) << "nor twice";
          }},
+        {"after a hero is bought and upgraded",
+         {{"SumCoins", startingGold}},
+         [](Game& game) {
+             game.Load("WorldMap").Run(1s).Tap("ButtonEvent.OnClickHero").Run(0.6s).Tap("Hero2");
+             game.Tap("DialogUpdatetHero.OnClickBuyHero").Frames(2).Run(1s);
+             game.Tap("DialogUpdatetHero.OnClickUpdate").Run(0.6s).Tap("DialogUpdateMoreHero.OnClickUpdate");
+         },
+         [](Game& game) {
+             EXPECT_TRUE(Cn->Hero(2).IsUnlock);
+             EXPECT_EQ(Cn->Hero(2).LevelHero, 2);
+             EXPECT_EQ(game.Stored<int>("SumCoins"), startingGold - GoldSpent());
+         }},
+        {"after a daily mission is claimed",
+         {{"LevelLast", 16},
+          {"TimeSaveMission", "2026-01-05T08:00:00"},
+          {"NumMission0", 2},
+          {"OpenBosster4", 1}},
+         [](Game& game) {
+             game.Load("WorldMap").Run(1s).Tap("Missions").Run(0.6s).Tap("MissionChild.OnClickClaim");
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("TimeCompleteMission0"), 1);
+             EXPECT_GE(game.Stored<int>("SumCoins"), 50) << "its gold";
+         }},
+        {"after a booster pack is bought",
+         {{"LevelLast", 20}, {"SumCoins", 630}, {"UserNameArena", "Player"}},
+         [](Game& game) {
+             game.Load("MenuPVP", PlayMode::PVP).Run(1s).Tap("BoosterCard").Run(0.6s);
+             game.Tap("Booster4").Run(0.6s).Tap("BuyPack2");
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("SumCoins"), 0);
+             EXPECT_EQ(Cn->MyItem.NumBooster(4), 10);
+         }},
+        {"as a time challenge's last box breaks",
+         {{"SumCoins", 5}, {"TutChallengeDone", 1}},
+         [](Game& game) {
+             game.InRoom("times: 30 20 12 6\n..S....K..K...\n##############", "LevelChallenge 7",
+                         PlayMode::PlayChallengen);
+             game.Press("X").Run(10s).Press("X");
+             game.RunUntil([] { return Settings::GetInt("LevelLastChallenge") == 7; });
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("SumCoins"), 5 + 150);
+             EXPECT_EQ(game.Stored<int>("BestTimeLevelChallenge 7"), 2);
+             EXPECT_GT(game.Stored<float>("LevelChallenge 7"), 0);
+         }},
+        {"as a video's reward is earned",
+         {{"LevelLast", 16},
+          {"TimeSaveMission", "2026-01-05T08:00:00"},
+          {"NameMission2", 4},
+          {"OpenBosster4", 1}},
+         [](Game& game) {
+             game.Load("WorldMap").Run(1s);
+             RewardedVideo::Instance().ShowVideo(TypeVideo::FreeGold, "gold_free");
+             game.Run(5.1s);
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("SumCoins"), RewardedVideo::freeGold);
+             EXPECT_EQ(game.Stored<int>("NumMission2"), 1) << "the watched video counts for its mission";
+         }},
     };
     return moments;
 }

@@ -36,9 +36,12 @@ void RewardedVideo::ShowVideo(TypeVideo kind, const std::string& place) {
     ads.ShowVideoReward(place);
 }
 
-// The free gold is the player's from the moment it is earned, whatever happens before the video closes.
+// The free gold and the mission's point are the player's from the moment they are earned, whatever happens
+// before the video closes.
 void RewardedVideo::HandleRewardedVideoGold() {
-    if (std::exchange(isRecievedReward, true) || TypeVideoCurrent != TypeVideo::FreeGold) return;
+    if (std::exchange(isRecievedReward, true)) return;
+    MissionController::UpdateMission(NameMission::Video);
+    if (TypeVideoCurrent != TypeVideo::FreeGold) return;
     UtilsLocal::Cn->MyItem.Gold += freeGold;
     UtilsLocal::Cn->SaveUser();
 }
@@ -46,7 +49,6 @@ void RewardedVideo::HandleRewardedVideoGold() {
 void RewardedVideo::HandleClosedVideoGold() {
     if (!std::exchange(isRecievedReward, false)) return GoWithout("Video was canceled!");
     RequestVideo();
-    MissionController::UpdateMission(NameMission::Video);
     Pay();
 }
 
