@@ -73,17 +73,7 @@ std::optional<Prize> SpinController::UnclaimedPrize() {
     return Prize::FromText(Settings::GetText(unclaimedPrize));
 }
 
-void SpinController::GiveUnclaimedPrize() {
-    if (const auto prize = UnclaimedPrize()) prize->Pay();
-    ForgetUnclaimedPrize();
-}
-
 void SpinController::ForgetUnclaimedPrize() { Settings::Delete(unclaimedPrize); }
-
-void SpinController::AbandonSpin() {
-    isClickSpin = isPlaying = false;
-    GiveUnclaimedPrize();
-}
 
 void SpinController::StartPaidSpin() {
     isClickSpin = true;
