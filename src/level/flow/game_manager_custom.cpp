@@ -29,7 +29,6 @@
 #include "meta/map/world_map_manager.h"
 #include "meta/missions/mission_controller.h"
 #include "services/platform/leaderboard_manager_custom.h"
-#include "world/bosses/boss.h"
 #include "world/bosses/boss_challenge60.h"
 
 namespace {
@@ -274,11 +273,7 @@ Routine GameManagerCustom::SpawnPlayers() {
     if (std::exchange(heldWin, false)) TakeLevelEnd();
 }
 
-bool GameManagerCustom::IsWinOnItsWay() const {
-    if (won || IsArenaMatch()) return false;
-    return decided || heldWin || VictoryPoint::isWin ||
-           std::ranges::any_of(FindAll<Boss>(), &Boss::IsEndingLevel);
-}
+bool GameManagerCustom::IsWinOnItsWay() const { return (decided || heldWin) && !won && !IsArenaMatch(); }
 
 void GameManagerCustom::Pause(PauseKind kind) {
     // Its menu would lead out of the level before the win.

@@ -88,7 +88,6 @@ void Boss::ComeToRest() const {
 }
 
 void Boss::EndLevelAfter(Seconds delay) {
-    isEndingLevel = true;
     // Whatever comes in the delay, a death or a closed game, the win is the player's.
     if (auto* level = GameManagerCustom::Existing()) level->DecideWin();
     After(delay, [this] {
