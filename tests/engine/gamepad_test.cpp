@@ -132,8 +132,7 @@ TEST(Gamepad, PulledOutMidLevelLetsGoOfWhatItHeldAndOfNothingElse) {
     EXPECT_EQ(game.Scene(), "Level 1");
 }
 
-// The buttons of the dialogs that only a letter key reaches on the keyboard.
-TEST(Gamepad, ItsTriggersAndRightStickPressTheDialogsLetterKeys) {
+TEST(Gamepad, ReachesEveryButtonOfTheDialogsThatOnlyALetterKeyReaches) {
     struct Case {
         const char* name;
         std::function<Game()> open;
@@ -174,14 +173,12 @@ TEST(Gamepad, ItsTriggersAndRightStickPressTheDialogsLetterKeys) {
              pad.Flick({1, 0});
          },
          [](Game& game) { return game.RunUntil([&] { return game.Shows<ButtonCompletelevel>(); }, 2s); }},
-        {"the right stick up tells the story again",
+        {"the right shoulder tells the story again",
          [] {
              auto game = Launch({{"LevelSelect", 1}, {"LevelLast", 2}}).Load("WorldMap").Run(1s);
              return game.Tap("DialogQuest.ShowQuest", 1).Run(1s);
          },
-         [](Pad& pad) {
-             pad.Flick({0, -1});
-         },
+         [](Pad& pad) { pad.Press(RightShoulder); },
          [](Game& game) { return game.RunUntil([] { return DialogQuest::isLoadLevel1; }, 3s); }},
     };
     for (const Case& row : cases) {

@@ -16,7 +16,6 @@ enum AnalogInput {
     StickDown,
     AimLeft,
     AimRight,
-    AimUp,
     TriggerLeft,
     TriggerRight,
     inputCount
@@ -32,7 +31,7 @@ const std::array<std::vector<std::string_view>, inputCount> keysOf{{
     {"Escape"},           // Back
     {"P"},                // Start
     {"Q"},                // left shoulder: the arena item
-    {"E"},                // right shoulder: read a sign
+    {"E"},                // right shoulder: read a sign, or the level's story again
     {"Up"},
     {"Down"},
     {"Left"},
@@ -40,9 +39,8 @@ const std::array<std::vector<std::string_view>, inputCount> keysOf{{
     {"Left"},  // the left stick runs and drops
     {"Right"},
     {"Down"},
-    {"V"},  // the right stick: a video to come back,
-    {"K"},  // a boss skipped,
-    {"S"},  // the level's story told again
+    {"V"},  // the right stick: a video to come back
+    {"K"},  // or a boss skipped
     {"R"},  // the left trigger replays
     {"M"},  // and the right one leaves for the map
 }};
@@ -64,7 +62,6 @@ void Gamepads::Tilt(int pad, Vec2 tilt, PadSide stick) {
     } else {
         Lean(pad, AimLeft, -tilt.x);
         Lean(pad, AimRight, tilt.x);
-        Lean(pad, AimUp, -tilt.y);
     }
 }
 
