@@ -25,7 +25,7 @@ using UtilsLocal::Cn;
 
 constexpr int startingGold = 1'000'000, firstLevel = 2;
 
-// Past one coin and one star. The win is stored a moment later.
+// Past one coin and one star, and into the goal, which stores the win.
 Game RunToTheGoal(Game game, int level = firstLevel) {
     return game.InRoom("..S.o.*.G..\n###########", Numbered("Level ", level)).Press("Right", 2s);
 }
@@ -92,7 +92,7 @@ TEST(Kills, AtAnyMomentOfBuyingOrWinningLeaveASaveInWhichAllIsPaidFor) {
 
         const auto game = Launch({}, {.dataFolder = folder.path});
         const int wins = Cn->MyItem.Level - firstLevel;
-        EXPECT_GE(wins, (announcements - 1) / 3) << "a win that was long over is lost";
+        EXPECT_GE(wins, announcements / 3) << "a win that the goal decided is lost";
         EXPECT_EQ(game.Stored<int>("SumCoins"), startingGold - GoldSpent() + wins * goldPerWin);
         EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins - 1)), wins > 0);
         EXPECT_EQ(game.Stored<int>(Numbered("StarLevel", firstLevel + wins)), 0);
