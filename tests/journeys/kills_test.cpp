@@ -226,6 +226,18 @@ const std::vector<Moment>& Moments() {
                        1000 - SpinController::spinPrice + Cn->TblSpin.at(wheelLevel - 1).Value5_Gold);
              EXPECT_FALSE(game.Relaunch().Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>()) << "nor twice";
          }},
+        {"as the video that doubles a spin's prize is earned",
+         {{"SumCoins", 1000}, {"LevelLast", wheelLevel}, {"TimeSaveSpin", today}},
+         [](Game& game) {
+             TapTheWheel(game);
+             game.RunUntil([&] { return game.Shows<TabClaimRewarSpin>(); });
+             game.Run(0.6s).Tap("TabClaimRewarSpin.OnClickClaimX2").Run(5.1s);
+         },
+         [](Game& game) {
+             EXPECT_EQ(game.Stored<int>("SumCoins"),
+                       1000 - SpinController::spinPrice + 2 * Cn->TblSpin.at(wheelLevel - 1).Value5_Gold);
+             EXPECT_FALSE(game.Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>());
+         }},
         {"after a hero is bought and upgraded",
          {{"SumCoins", startingGold}},
          [](Game& game) {

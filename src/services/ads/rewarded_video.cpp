@@ -36,11 +36,12 @@ void RewardedVideo::ShowVideo(TypeVideo kind, const std::string& place) {
     ads.ShowVideoReward(place);
 }
 
-// The free gold and the mission's point are the player's from the moment they are earned, whatever happens
-// before the video closes.
+// The free gold, the doubled prize and the mission's point are the player's from the moment they are earned,
+// whatever happens before the video closes.
 void RewardedVideo::HandleRewardedVideoGold() {
     if (std::exchange(isRecievedReward, true)) return;
     MissionController::UpdateMission(NameMission::Video);
+    if (TypeVideoCurrent == TypeVideo::Spin) return Raise(DoublePrizeEarned{});
     if (TypeVideoCurrent != TypeVideo::FreeGold) return;
     UtilsLocal::Cn->MyItem.Gold += freeGold;
     UtilsLocal::Cn->SaveUser();
@@ -58,7 +59,7 @@ void RewardedVideo::Pay() {
         case TypeVideo::Retrive:
             if (auto* dialog = DialogRevivePlayer::Existing()) dialog->RevivePlayer();
             break;
-        case TypeVideo::Spin: Raise(DoublePrizeEarned{}); break;
+        case TypeVideo::Spin:
         case TypeVideo::Empty: break;
     }
 }
