@@ -159,7 +159,7 @@ TEST(Kills, AtAnyMomentOfASpinOrAVideoLeaveASaveInWhichAllThatWasPaidForIsGiven)
 }
 
 // A moment between what the game takes and what it gives, and what the next launch must hold of it.
-struct Moment {
+struct KillPoint {
     const char* name;
     StoredValues stored;
     std::function<void(Game&)> playUpTo;
@@ -174,8 +174,8 @@ void TapTheWheel(Game& game) {
     game.Tap("GoldSpin");
 }
 
-const std::vector<Moment>& Moments() {
-    static const std::vector<Moment> moments{
+const std::vector<KillPoint>& KillPoints() {
+    static const std::vector<KillPoint> points{
         {"in the goal's delay",
          {{"SumCoins", 100}, {"LevelLast", 3}},
          [](Game& game) {
@@ -300,12 +300,12 @@ const std::vector<Moment>& Moments() {
              EXPECT_EQ(game.Stored<int>("NumMission2"), 1) << "the watched video counts for its mission";
          }},
     };
-    return moments;
+    return points;
 }
 
 // The game is killed right after the frame of each moment, and opened again.
 TEST(Kills, RightAfterAMomentOfWinningOrPayingLeaveASaveThatHoldsBothHalves) {
-    for (const Moment& moment : Moments()) {
+    for (const KillPoint& moment : KillPoints()) {
         const ScratchFolder folder;
         const Play play = [&](Game game, const std::function<void()>& announce) {
             moment.playUpTo(game);
