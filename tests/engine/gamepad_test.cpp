@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "engine/input/input_queue.h"
 #include "kit/level/game_manager.h"
+#include "level/dialogs/button_completelevel.h"
 #include "level/dialogs/dialog_pause.h"
+#include "level/flow/game_manager_custom.h"
 #include "meta/map/dialog_quest.h"
 #include "support/game.h"
 
@@ -29,8 +31,23 @@ public:
         pads.Press(number, button, true);
         return *this;
     }
-    Pad& Tilt(Vec2 tilt) {
-        pads.Tilt(number, tilt);
+    Pad& Tilt(Vec2 tilt, PadSide stick = PadSide::Left) {
+        pads.Tilt(number, tilt, stick);
+        return *this;
+    }
+    // A flick of the right stick, there and back.
+    Pad& Flick(Vec2 tilt) {
+        pads.Tilt(number, tilt, PadSide::Right);
+        game.Frames(1);
+        pads.Tilt(number, {}, PadSide::Right);
+        game.Frames(1);
+        return *this;
+    }
+    Pad& Pull(PadSide trigger) {
+        pads.Pull(number, trigger, 1);
+        game.Frames(1);
+        pads.Pull(number, trigger, 0);
+        game.Frames(1);
         return *this;
     }
     Pad& Unplug() {
@@ -113,6 +130,63 @@ TEST(Gamepad, PulledOutMidLevelLetsGoOfWhatItHeldAndOfNothingElse) {
     EXPECT_FALSE(game.Shows<DialogPause>());
     EXPECT_EQ(game.The<GameManager>().Swords, 3);
     EXPECT_EQ(game.Scene(), "Level 1");
+}
+
+TEST(Gamepad, ReachesEveryButtonOfTheDialogsThatOnlyALetterKeyReaches) {
+    struct Case {
+        const char* name;
+        std::function<Game()> open;
+        std::function<void(Pad&)> act;
+        std::function<bool(Game&)> done;
+    };
+    const auto paused = [] {
+        auto game = Launch({{"RandomAdsPopup", "1000000"}, {"LevelLast", 3}}).InLevel(3).Run(1s);
+        Pad(game).Press(Start, 0.5s);
+        return game;
+    };
+    const auto dead = [](int level) {
+        auto game = Launch({{"RandomAdsPopup", "1000000"}, {"LevelLast", level}}).InLevel(level);
+        GameManagerCustom::numberDeadByBoss = 5;
+        return game.Die().Run(3s);
+    };
+    const Case cases[] = {
+        {"the left trigger replays", paused, [](Pad& pad) { pad.Pull(PadSide::Left); },
+         [](Game& game) {
+             return game.RunUntil(
+                 [&] { return !game.Shows<DialogPause>() && game.Run(1s).Scene() == "Level 3"; });
+         }},
+        {"the right trigger leaves for the map", paused, [](Pad& pad) { pad.Pull(PadSide::Right); },
+         [](Game& game) { return Reaches(game, "WorldMap"); }},
+        {"the right stick left asks for a video to come back", [&] { return dead(3); },
+         [](Pad& pad) {
+             pad.Flick({-1, 0});
+         },
+         [](Game& game) {
+             return game.RunUntil([&] { return game.FindButton("AdCard.ButtonClose").has_value(); }, 3s);
+         }},
+        {"the right stick right offers to skip the boss",
+         [&] {
+             auto game = dead(60);
+             return game.Tap("Close").Run(1s).Tap("LostProgressDialog.ButtonYes").Run(1s);
+         },
+         [](Pad& pad) {
+             pad.Flick({1, 0});
+         },
+         [](Game& game) { return game.RunUntil([&] { return game.Shows<ButtonCompletelevel>(); }, 2s); }},
+        {"the right shoulder tells the story again",
+         [] {
+             auto game = Launch({{"LevelSelect", 1}, {"LevelLast", 2}}).Load("WorldMap").Run(1s);
+             return game.Tap("DialogQuest.ShowQuest", 1).Run(1s);
+         },
+         [](Pad& pad) { pad.Press(RightShoulder); },
+         [](Game& game) { return game.RunUntil([] { return DialogQuest::isLoadLevel1; }, 3s); }},
+    };
+    for (const Case& row : cases) {
+        auto game = row.open();
+        Pad pad(game);
+        row.act(pad);
+        EXPECT_TRUE(row.done(game)) << row.name;
+    }
 }
 
 }  // namespace

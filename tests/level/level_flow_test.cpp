@@ -36,7 +36,9 @@ TEST(LevelWin, BanksTheCoinsOnceOpensTheNextLevelAndOutlastsARestart) {
     auto game = Launch({{"LevelLast", 3}, {"SumCoins", 100}}).InRoom(shortRun, "Level 3");
     game.Press("Right", 1.6s);
     EXPECT_FALSE(game.Shows<DialogVictory>());
+    EXPECT_EQ(game.Stored<int>("LevelLast"), 4) << "stored as the goal is reached";
     EXPECT_TRUE(game.Run(1.5s).Shows<DialogVictory>());
+    EXPECT_TRUE(game.Reads("20")) << "the level's coins";
     EXPECT_TRUE(WorldMapManager::isWin);
     EndLevel();
 

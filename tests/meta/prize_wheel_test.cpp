@@ -1,5 +1,6 @@
 #include "meta/wheel/prize_wheel.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/keys.h"
@@ -132,11 +133,21 @@ TEST(PrizeWheel, APaidSpinIsChargedOnceAndItsPrizeCannotBeLost) {
     EXPECT_FALSE(game.Press("Escape").Shows<DialogSpin>());
 }
 
-TEST(PrizeWheel, QuittingBeforeTheClaimKeepsThePrize) {
-    for (const Seconds played : {0s, 1s, 10s}) {
-        auto game = AtWheel(1);
-        FindObject("Segments/MuchGold")->Get<PrizeWheel_Reward>().Probability = 1e9;
-        EXPECT_EQ(game.Tap("FreeSpin").Run(played).Relaunch().Stored<int>("SumCoins"), 500) << played.count();
+TEST(PrizeWheel, APrizeLeftUnclaimedByAQuitOrASceneChangeWaitsOnTheMap) {
+    for (const bool quits : {true, false}) {
+        for (const Seconds played : {0s, 1s, 10s}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", quits ? "a quit" : "a scene change", played.count()));
+            auto game = AtWheel(1);
+            FindObject("Segments/MuchGold")->Get<PrizeWheel_Reward>().Probability = 1e9;
+            game.Tap("FreeSpin").Run(played);
+            quits ? game.Relaunch() : game.Load("Level 1").Run(1s);
+            EXPECT_EQ(game.Stored<int>("SumCoins"), 0);
+
+            ASSERT_TRUE(game.Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>());
+            EXPECT_TRUE(game.Reads("x500"));
+            EXPECT_EQ(game.Tap(claim).Run(0.5s).Stored<int>("SumCoins"), 500);
+            EXPECT_FALSE(game.Load("WorldMap").Run(1s).Shows<TabClaimRewarSpin>()) << "once";
+        }
     }
 }
 

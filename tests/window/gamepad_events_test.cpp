@@ -58,4 +58,18 @@ TEST_F(VirtualPad, PressesTheKeysOfItsButtonsAndStickAndLetsGoOfThemWhenPulledOu
     EXPECT_THAT(input.held, IsEmpty());
 }
 
+TEST_F(VirtualPad, PressesTheKeysOfItsTriggersAndRightStick) {
+    EXPECT_THAT(Frame().pressed, IsEmpty());
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_THAT(Frame().pressed, UnorderedElementsAre("R", "K"));
+
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MIN);
+    const InputQueue::Frame& frame = Frame();
+    EXPECT_THAT(frame.pressed, UnorderedElementsAre("M", "V"));
+    EXPECT_THAT(frame.released, UnorderedElementsAre("R", "K"));
+}
+
 }  // namespace

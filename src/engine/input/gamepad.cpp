@@ -8,9 +8,18 @@
 
 namespace {
 
-// A pad's inputs are its buttons, then the stick's three directions that move and drop.
+// A pad's inputs are its buttons, then the directions of its sticks that act, then its triggers.
 constexpr int buttonCount = int(PadButton::Right) + 1;
-enum StickDirection { StickLeft = buttonCount, StickRight, StickDown, inputCount };
+enum AnalogInput {
+    StickLeft = buttonCount,
+    StickRight,
+    StickDown,
+    AimLeft,
+    AimRight,
+    TriggerLeft,
+    TriggerRight,
+    inputCount
+};
 
 // Where the keyboard has two keys for one control, the pad presses both: A starts a level from its dialog as
 // Return does, and jumps as Space does.
@@ -22,18 +31,22 @@ const std::array<std::vector<std::string_view>, inputCount> keysOf{{
     {"Escape"},           // Back
     {"P"},                // Start
     {"Q"},                // left shoulder: the arena item
-    {"E"},                // right shoulder: read a sign
+    {"E"},                // right shoulder: read a sign, or the level's story again
     {"Up"},
     {"Down"},
     {"Left"},
     {"Right"},
-    {"Left"},  // the stick
+    {"Left"},  // the left stick runs and drops
     {"Right"},
     {"Down"},
+    {"V"},  // the right stick: a video to come back
+    {"K"},  // or a boss skipped
+    {"R"},  // the left trigger replays
+    {"M"},  // and the right one leaves for the map
 }};
 
-// A tilt counts from here, and stops counting only well back towards the middle, so that a stick held near
-// the edge does not flicker.
+// A tilt or a pull counts from here, and stops counting only well back towards the middle, so that a stick or
+// a trigger held near the edge does not flicker.
 constexpr float pressTilt = 0.5f;
 constexpr float releaseTilt = 0.3f;
 
@@ -41,16 +54,23 @@ constexpr float releaseTilt = 0.3f;
 
 void Gamepads::Press(int pad, PadButton button, bool down) { Hold(pad, int(button), down); }
 
-void Gamepads::Tilt(int pad, Vec2 tilt) {
-    const std::set<int>& padHeld = held[pad];
-    const auto leans = [&](int direction, float amount) {
-        return amount > (padHeld.contains(direction) ? releaseTilt : pressTilt);
-    };
-    const bool left = leans(StickLeft, -tilt.x), right = leans(StickRight, tilt.x);
-    const bool downwards = leans(StickDown, tilt.y);
-    Hold(pad, StickLeft, left);
-    Hold(pad, StickRight, right);
-    Hold(pad, StickDown, downwards);
+void Gamepads::Tilt(int pad, Vec2 tilt, PadSide stick) {
+    if (stick == PadSide::Left) {
+        Lean(pad, StickLeft, -tilt.x);
+        Lean(pad, StickRight, tilt.x);
+        Lean(pad, StickDown, tilt.y);
+    } else {
+        Lean(pad, AimLeft, -tilt.x);
+        Lean(pad, AimRight, tilt.x);
+    }
+}
+
+void Gamepads::Pull(int pad, PadSide trigger, float amount) {
+    Lean(pad, trigger == PadSide::Left ? TriggerLeft : TriggerRight, amount);
+}
+
+void Gamepads::Lean(int pad, int padInput, float amount) {
+    Hold(pad, padInput, amount > (held[pad].contains(padInput) ? releaseTilt : pressTilt));
 }
 
 void Gamepads::Unplug(int pad) {

@@ -83,11 +83,26 @@ struct WindowEvents::Pads {
 
     void Tilt(const SDL_ControllerAxisEvent& event) {
         const auto found = open.find(event.which);
-        if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
         if (found == open.end()) return;
         SDL_GameController* pad = found->second.get();
-        mapping.Tilt(event.which, {TiltOf(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX)),
-                                   TiltOf(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY))});
+        const auto axis = [pad](SDL_GameControllerAxis which) {
+            return TiltOf(SDL_GameControllerGetAxis(pad, which));
+        };
+        switch (event.axis) {
+            case SDL_CONTROLLER_AXIS_LEFTX:
+            case SDL_CONTROLLER_AXIS_LEFTY:
+                return mapping.Tilt(event.which,
+                                    {axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY)});
+            case SDL_CONTROLLER_AXIS_RIGHTX:
+            case SDL_CONTROLLER_AXIS_RIGHTY:
+                return mapping.Tilt(event.which,
+                                    {axis(SDL_CONTROLLER_AXIS_RIGHTX), axis(SDL_CONTROLLER_AXIS_RIGHTY)},
+                                    PadSide::Right);
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                return mapping.Pull(event.which, PadSide::Left, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                return mapping.Pull(event.which, PadSide::Right, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+        }
     }
 
     void Press(const SDL_ControllerButtonEvent& event) {

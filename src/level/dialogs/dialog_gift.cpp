@@ -15,7 +15,7 @@ void DialogGift::Describe(Schema<DialogGift>& schema) {
         .Handler("ButtonClaim", &DialogGift::ButtonClaim);
 }
 
-void DialogGift::ShowContent(int level) {
+void DialogGift::Award(int level) {
     const std::string winsKey = Numbered(UtilsLocal::BonusGoldWinBoss, BossBand(level));
     const int wins = std::max(Settings::GetInt(winsKey), 0) + 1;
     Settings::SetInt(winsKey, wins);
@@ -25,8 +25,9 @@ void DialogGift::ShowContent(int level) {
     UtilsLocal::Cn->MyItem.Gold = Settings::GetInt(UtilsLocal::SUM_COINS) + sumCoins;
     UtilsLocal::Cn->SaveUser();
     textCoins->SetText(sumCoins);
-    ShowDialogOf(*this);
 }
+
+void DialogGift::ShowContent() { ShowDialogOf(*this); }
 
 // The gold counter takes it in now.
 void DialogGift::ButtonClaim() {

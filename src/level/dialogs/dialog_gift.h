@@ -9,7 +9,9 @@ class DialogGift : public Singleton<DialogGift> {
 public:
     static void Describe(Schema<DialogGift>& schema);
 
-    void ShowContent(int level);
+    // Stored the moment the boss falls, and shown when the level ends.
+    void Award(int level);
+    void ShowContent();
     void ButtonClaim();
 
 private:

@@ -1,14 +1,12 @@
 #include "level/dialogs/dialog_victory.h"
 
-#include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "core/scenes/play_mode.h"
 #include "engine/scene/schema.h"
-#include "engine/storage/settings.h"
 #include "engine/ui/label.h"
 #include "kit/level/game_manager.h"
 #include "level/dialogs/star_reveal.h"
-#include "level/hud/gui_manager_custom.h"
+#include "level/flow/game_manager_custom.h"
 #include "world/bosses/boss_challenge60.h"
 
 namespace {
@@ -37,24 +35,17 @@ void DialogVictory::OnEnable() {
     buttonReplay->SetActive(!isGolem);
     ShowCoinsCurrent();
     if (isGolem) {
-        PayMaterials();
+        ShowMaterials();
     } else {
         Run(Reveal());
     }
 }
 
-void DialogVictory::ShowCoinsCurrent() {
-    const int stored = std::max(Settings::GetInt(UtilsLocal::SUM_COINS), 0);
-    textGoldLevel->SetText(GUIManagerCustom::Instance().Gold() - stored);
-}
+void DialogVictory::ShowCoinsCurrent() { textGoldLevel->SetText(GameManagerCustom::Instance().CoinsWon()); }
 
-void DialogVictory::PayMaterials() {
+void DialogVictory::ShowMaterials() {
     const BossChallenge60* golem = BossChallenge60::Existing();
-    const int materials = golem ? golem->numberMaterials : 0;
-    textMaterials->SetText(materials);
-    UtilsLocal::Cn->MyItem.MaterialUpdateHero += materials;
-    UtilsLocal::Cn->SaveUser();
-    if (golem) golem->RecordWin();
+    textMaterials->SetText(golem ? golem->numberMaterials : 0);
     for (const auto& button : listButtons) button->SetScale(1);
 }
 

@@ -5,8 +5,8 @@
 
 class Label;
 
-// Reveals the stars of a won level one by one, or pays a golem's materials. It must open before the level's
-// coins are banked.
+// Reveals the stars of a won level one by one, or shows a golem's materials. What it shows was stored with
+// the win.
 class DialogVictory : public Singleton<DialogVictory> {
 public:
     static void Describe(Schema<DialogVictory>& schema);
@@ -15,7 +15,7 @@ public:
     void ShowCoinsCurrent();
 
 private:
-    void PayMaterials();
+    void ShowMaterials();
     Routine Reveal();
 
     std::vector<Ref<SceneObject>> listStars, listButtons;

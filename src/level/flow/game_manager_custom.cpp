@@ -29,7 +29,7 @@
 #include "meta/map/world_map_manager.h"
 #include "meta/missions/mission_controller.h"
 #include "services/platform/leaderboard_manager_custom.h"
-#include "world/bosses/boss.h"
+#include "world/bosses/boss_challenge60.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void GameManagerCustom::OnGameEvent(const GameItemsEvent& event) {
         case ItemsType::Star: return AddStar(event.NumberItems);
         case ItemsType::Coin:
             // The win has banked the level's coins, or given them up for a boss's gift.
-            if (won) return;
+            if (decided) return;
             AddCoins(event.NumberItems);
             return UpdateCheckpointButton();
         case ItemsType::BoxChallenge: return;
@@ -122,20 +122,25 @@ void GameManagerCustom::TakeLevelEnd() {
 
 bool GameManagerCustom::IsHeroDown() const { return isPlayerDead || DialogRevivePlayer::isRetrive; }
 
+void GameManagerCustom::DecideWin() {
+    if (std::exchange(decided, true)) return;
+    CheckLevelWin();
+    if (currentPlayMode != PlayMode::PlayNormal) return;
+    SetLevelLast();
+    UnlockLevel();
+    WorldMapManager::isWin = true;
+}
+
 void GameManagerCustom::Win() {
+    DecideWin();
     if (std::exchange(won, true)) return;
     const bool isStory = currentPlayMode == PlayMode::PlayNormal;
 
     if (isStory) LeaderboardManagerCustom::AddScoreLeaderBoard(currentLevel);
     AnalyticsManager::EventLevelUp(Stars, currentLevel);
     AnalyticsManager::SetUserLevel(AnalyticsManager::UserLevelWin, currentLevel);
-    CheckLevelWin();
+    ShowLevelWin();
     LevelManager::Instance().Player().Freeze();
-    if (!isStory) return;
-
-    SetLevelLast();
-    UnlockLevel();
-    WorldMapManager::isWin = true;
 }
 
 bool GameManagerCustom::IsBossBeaten() const {
@@ -145,14 +150,24 @@ bool GameManagerCustom::IsBossBeaten() const {
 void GameManagerCustom::CheckLevelWin() {
     if (IsBossBeaten()) {
         MissionController::UpdateMission(NameMission::Boss);
-        DialogGift::Instance().ShowContent(currentLevel);
+        DialogGift::Instance().Award(currentLevel);
     } else {
         if (currentPlayMode == PlayMode::PlayNormal) MissionController::UpdateMission(NameMission::Level);
-        ShowDialogOf(DialogVictory::Instance());
-        Profile().Gold += Coins;
+        coinsWon = std::exchange(Coins, 0);
+        Profile().Gold += coinsWon;
         UtilsLocal::Cn->SaveUser();
+        Hud().RefreshCoins();
+        if (auto* golem = BossChallenge60::Existing()) golem->PayWin();
     }
     DialogBossSpirit::CalTicketChallenge();
+}
+
+void GameManagerCustom::ShowLevelWin() const {
+    if (IsBossBeaten()) {
+        DialogGift::Instance().ShowContent();
+    } else {
+        ShowDialogOf(DialogVictory::Instance());
+    }
 }
 
 void GameManagerCustom::SetLevelLast() const {
@@ -258,10 +273,7 @@ Routine GameManagerCustom::SpawnPlayers() {
     if (std::exchange(heldWin, false)) TakeLevelEnd();
 }
 
-bool GameManagerCustom::IsWinOnItsWay() const {
-    if (won || IsArenaMatch()) return false;
-    return VictoryPoint::isWin || heldWin || std::ranges::any_of(FindAll<Boss>(), &Boss::IsEndingLevel);
-}
+bool GameManagerCustom::IsWinOnItsWay() const { return (decided || heldWin) && !won && !IsArenaMatch(); }
 
 void GameManagerCustom::Pause(PauseKind kind) {
     // Its menu would lead out of the level before the win.

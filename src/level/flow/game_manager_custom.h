@@ -24,7 +24,12 @@ public:
     // The goal has been reached or the boss beaten, and the level end will come in a moment.
     bool IsWinOnItsWay() const;
     // For a win that keeps its own books, as a time challenge does.
-    void MarkWon() { won = true; }
+    void MarkWon() { won = decided = true; }
+    // The hero reached the goal alive or the boss fell: the win is stored whole now, and its dialog follows
+    // at the level end. Storing it again pays nothing.
+    void DecideWin();
+    // The level's coins that the win banked.
+    int CoinsWon() const { return coinsWon; }
 
     void Pause(PauseKind kind) override;
     void UnPause(PauseKind kind) override;
@@ -45,6 +50,7 @@ private:
     void Win();
     bool IsBossBeaten() const;
     void CheckLevelWin();
+    void ShowLevelWin() const;
     void SetLevelLast() const;
     void UnlockLevel();
 
@@ -56,7 +62,11 @@ private:
     void FinishRevive();
     Routine SpawnPlayers();
 
+    // The win's dialog has come.
     bool won = false;
+    // The win is stored.
+    bool decided = false;
+    int coinsWon = 0;
     // A level end waits for the hero.
     bool heldWin = false;
     // The revive or the fail dialog has been shown for this death.

@@ -8,6 +8,7 @@
 #include "kit/camera/camera_controller.h"
 #include "kit/effect.h"
 #include "kit/level/level_manager.h"
+#include "level/flow/game_manager_custom.h"
 #include "level/hero/character_dead.h"
 #include "level/scenery/trimmings.h"
 
@@ -64,6 +65,7 @@ void VictoryPoint::Welcome(Character& hero) {
     player->SetPosition(positionHalo ? positionHalo->Position() : Position());
     hero.Get<CharacterDead>().Cheer();
     for (const auto& component : player->Components()) component->SetEnabled(false);
+    if (!IsArenaMatch()) GameManagerCustom::Instance().DecideWin();
     ShowEffect(effect, player->Position());
     Animate(*player, shrinkTime).ScaleTo(0);
     After(farewellTime, &VictoryPoint::CallShowDialog);

@@ -18,9 +18,12 @@ void DialogSpin::Describe(Schema<DialogSpin>& schema) {
         .Required("NumSpinFreeText", &DialogSpin::NumSpinFreeText);
 }
 
-void DialogSpin::OnCreate() {
-    // Who leaves the game at any moment between paying and claiming keeps the prize.
-    Listen<GameQuitting>([](GameQuitting) { SpinController::GiveUnclaimedPrize(); });
+// The prize of a spin that was cut short is shown as the wheel would have shown it.
+void DialogSpin::OnStart() {
+    const auto prize = SpinController::UnclaimedPrize();
+    if (!prize) return;
+    ShowDialogOf(*this);
+    TabClaimReward->ShowClaimReward(*prize);
 }
 
 void DialogSpin::OnFrame() {

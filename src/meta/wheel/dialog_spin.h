@@ -18,7 +18,7 @@ public:
     // While the wheel turns, a cover stands in for the buttons and the screen cannot be closed.
     void SpinRunning(bool running);
 
-    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 

@@ -40,10 +40,7 @@ void SpinController::OnCreate() {
     Object().MakeLasting();
 }
 
-void SpinController::OnStart() {
-    GiveUnclaimedPrize();
-    Relay::OnTimeStart();
-}
+void SpinController::OnStart() { Relay::OnTimeStart(); }
 
 int SpinController::NumSpinFree() { return std::max(Cn->MyItem.FreeRound, 0); }
 
@@ -72,17 +69,11 @@ bool SpinController::DrawPrize() {
     return true;
 }
 
-void SpinController::GiveUnclaimedPrize() {
-    if (const auto prize = Prize::FromText(Settings::GetText(unclaimedPrize))) prize->Pay();
-    ForgetUnclaimedPrize();
+std::optional<Prize> SpinController::UnclaimedPrize() {
+    return Prize::FromText(Settings::GetText(unclaimedPrize));
 }
 
 void SpinController::ForgetUnclaimedPrize() { Settings::Delete(unclaimedPrize); }
-
-void SpinController::AbandonSpin() {
-    isClickSpin = isPlaying = false;
-    GiveUnclaimedPrize();
-}
 
 void SpinController::StartPaidSpin() {
     isClickSpin = true;

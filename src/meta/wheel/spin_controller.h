@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "meta/wheel/prize.h"
 
 // Takes the payment for a spin, and sees it through to the prize. It lives for the whole run.
 class SpinController : public Component {
@@ -23,12 +26,12 @@ public:
     static void HandRunningSpin();
     void OnStartSpinning();
     void OnSpinFinish();
-    // The wheel has gone with its scene, and whatever it drew is given.
-    void AbandonSpin();
+    // The wheel has gone with its scene. What it drew waits for the screen's return.
+    void AbandonSpin() { isClickSpin = isPlaying = false; }
 
-    // A paid spin's prize is drawn and stored with the payment, and stays stored until it is given: a spin
-    // that is cut short, by a kill of the game or otherwise, still gives it.
-    static void GiveUnclaimedPrize();
+    // A paid spin's prize is drawn and stored with the payment, and stays stored until it is claimed: one
+    // that a scene change, a quit or a kill of the game cut short waits on the wheel's screen.
+    static std::optional<Prize> UnclaimedPrize();
     static void ForgetUnclaimedPrize();
 
     static void GiveFreeRounds();

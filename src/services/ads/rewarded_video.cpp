@@ -36,9 +36,13 @@ void RewardedVideo::ShowVideo(TypeVideo kind, const std::string& place) {
     ads.ShowVideoReward(place);
 }
 
-// The free gold is the player's from the moment it is earned, whatever happens before the video closes.
+// The free gold, the doubled prize and the mission's point are the player's from the moment they are earned,
+// whatever happens before the video closes.
 void RewardedVideo::HandleRewardedVideoGold() {
-    if (std::exchange(isRecievedReward, true) || TypeVideoCurrent != TypeVideo::FreeGold) return;
+    if (std::exchange(isRecievedReward, true)) return;
+    MissionController::UpdateMission(NameMission::Video);
+    if (TypeVideoCurrent == TypeVideo::Spin) return Raise(DoublePrizeEarned{});
+    if (TypeVideoCurrent != TypeVideo::FreeGold) return;
     UtilsLocal::Cn->MyItem.Gold += freeGold;
     UtilsLocal::Cn->SaveUser();
 }
@@ -46,7 +50,6 @@ void RewardedVideo::HandleRewardedVideoGold() {
 void RewardedVideo::HandleClosedVideoGold() {
     if (!std::exchange(isRecievedReward, false)) return GoWithout("Video was canceled!");
     RequestVideo();
-    MissionController::UpdateMission(NameMission::Video);
     Pay();
 }
 
@@ -56,7 +59,7 @@ void RewardedVideo::Pay() {
         case TypeVideo::Retrive:
             if (auto* dialog = DialogRevivePlayer::Existing()) dialog->RevivePlayer();
             break;
-        case TypeVideo::Spin: Raise(DoublePrizeEarned{}); break;
+        case TypeVideo::Spin:
         case TypeVideo::Empty: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "kit/character/horizontal_movement.h"
 #include "kit/effect.h"
 #include "level/flow/game_events.h"
+#include "level/flow/game_manager_custom.h"
 #include "world/bosses/boss_health_bar.h"
 #include "world/combat/damage_on_touch.h"
 #include "world/senses/hero_senses.h"
@@ -87,7 +88,8 @@ void Boss::ComeToRest() const {
 }
 
 void Boss::EndLevelAfter(Seconds delay) {
-    isEndingLevel = true;
+    // Whatever comes in the delay, a death or a closed game, the win is the player's.
+    if (auto* level = GameManagerCustom::Existing()) level->DecideWin();
     After(delay, [this] {
         Audio::Play(winFX);
         Raise(LevelEvent{LevelEventType::LevelEnd});

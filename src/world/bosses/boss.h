@@ -18,8 +18,6 @@ public:
 
     // Its health calls this instead of removing it as it would a monster.
     void Dead();
-    // It is dead, and the level will end in a moment.
-    bool IsEndingLevel() const { return isEndingLevel; }
     bool IsWarning() const { return warning && warning->IsActive(); }
 
     void OnEnable() override;
@@ -64,5 +62,4 @@ protected:
 private:
     Template healthBar = "Bosses/HealthBar", defeatEffect = "Bosses/Effects/Defeat";
     Sound roar = "BossRoar", winFX;
-    bool isEndingLevel = false;
 };

@@ -5,6 +5,7 @@
 #include "base/data.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/screen_instant.h"
+#include "core/data/connect_data.h"
 #include "core/data/keys.h"
 #include "engine/anim/rig.h"
 #include "engine/scene/schema.h"
@@ -58,7 +59,9 @@ void BossChallenge60::SetHealthBoss() {
     AnalyticsManager::ReportScreen(Screen_Level_Challenge_Boss);
 }
 
-void BossChallenge60::RecordWin() const {
+void BossChallenge60::PayWin() const {
+    UtilsLocal::Cn->MyItem.MaterialUpdateHero += numberMaterials;
+    UtilsLocal::Cn->SaveUser();
     if (Settings::GetInt(UtilsLocal::LevelBossChallenge) < level)
         Settings::SetInt(UtilsLocal::LevelBossChallenge, level);
 }

@@ -20,8 +20,8 @@ public:
     void OnCreate() override;
     void OnStart() override { SetHealthBoss(); }
 
-    // Moves the record on, when the golem's level has been won and paid for.
-    void RecordWin() const;
+    // Pays the materials and moves the record on, once the golem has fallen.
+    void PayWin() const;
 
 private:
     void SetHealthBoss();

@@ -169,7 +169,7 @@ TEST(BossSkip, IsNotSoldForABossWhoHasFallenAfterAllAndTheWinComesOverEveryDialo
     game.Tap("ButtonCompletelevel.ShowContent").Run(1s);
     game.The<Boss>().Get<Health>().Damage(1000, nullptr, 0s, 0s);
     game.Tap("ButtonCompletelevel.ButtonClaim").Run(0.5s);
-    EXPECT_EQ(game.Stored<int>("SumCoins"), 4500);
+    EXPECT_EQ(game.Stored<int>("SumCoins"), 4500 + 400) << "the gift is stored as the boss falls";
 
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows<DialogGift>(); }, 6s));
     EXPECT_FALSE(game.Shows<DialogFail>() || game.Shows<ButtonCompletelevel>());
