@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -156,13 +154,10 @@ TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
 
 // Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
 TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
-    // Their climbs are yet to be reshaped.
-    const std::set<int> stillInSight{50, 58};
     auto game = Launch();
     const StarSight sight = StarSight::Measure(game);
     const LevelLibrary library{Device::ResourceFolder() / "levels"};
     for (int number = 1; number <= WorldMapManager::lastLevel; ++number) {
-        if (stillInSight.contains(number)) continue;
         const LevelLayout level = library.Level("Level " + std::to_string(number));
         for (const PlacedThing* star : level.Placed(symbols::stars)) {
             for (const Vec2 stop : StarSight::StopsOf(*star)) {
