@@ -129,7 +129,10 @@ struct StarSight {
     std::vector<Vec2> FloorsOf(const LevelLayout& level) const {
         const CellGrid& grid = level.grid;
         const CellBox& box = grid.Box();
-        const auto ledges = level.Placed("=");
+        // Under any letter, such as a bridge that ivy reveals.
+        std::vector<const PlacedThing*> ledges;
+        for (const PlacedThing& thing : level.things)
+            if (thing.templateName == "Terrain/Ledge") ledges.push_back(&thing);
         std::vector<Vec2> floors;
         for (int x = box.x; x < box.Right(); ++x) {
             for (int y = box.y; y < box.Top(); ++y) {
