@@ -63,6 +63,7 @@ struct StarSight {
         return sight;
     }
 
+    // On copies that the game makes of them, out of the hero's way.
     void MeasureFloorsOnThings(Game& game) {
         const auto topOf = [](const Collider& collider, Vec2 placed) {
             const Rect box = collider.Bounds();
