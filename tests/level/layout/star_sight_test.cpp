@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 
 #include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "kit/character/character.h"
 #include "kit/level/level_manager.h"
+#include "kit/paths/path_movement.h"
 #include "level/layout/level_library.h"
 #include "level/pickups/collectibles.h"
 #include "meta/map/world_map_manager.h"
@@ -29,13 +30,17 @@ Rect InView(const Rect& layout) {
 }
 
 // Where a star of the level shows on the screen for a hero who stands still, as the game draws it: where the
-// HUD puts its star plaque, where the camera holds the hero facing either way, and how big a star is.
+// HUD puts its star plaque, where the camera holds the hero facing either way, how big a star is, and where
+// he can stand on the things that a level places.
 struct StarSight {
     Rect plaque;
     std::array<Vec2, 2> framings{};
     float heroAboveFloor = 0;
     Vec2 starSize{};
     float viewAspect = 0;
+    // Floors on top of boxes, and on the wheel's cars all the way round, as offsets from where each is
+    // placed.
+    std::map<std::string, std::vector<Vec2>, std::less<>> floorsOnThings;
 
     static StarSight Measure(Game& game) {
         StarSight sight;
@@ -52,9 +57,40 @@ struct StarSight {
         sight.framings[0] = settled();
         game.Press("Left", 0.05s);
         sight.framings[1] = settled();
+        sight.MeasureFloorsOnThings(game);
         game.InLevel(1);
         sight.starSize = FindFirst<StarItem>()->Get<Collider>().Bounds().Size();
         return sight;
+    }
+
+    // On copies that the game makes of them, out of the hero's way.
+    void MeasureFloorsOnThings(Game& game) {
+        const auto topOf = [](const Collider& collider, Vec2 placed) {
+            const Rect box = collider.Bounds();
+            // A cell apart, as on the ground.
+            const int cells = std::max(1, int(std::lround(box.Size().x)));
+            std::vector<Vec2> tops;
+            for (int cell = 0; cell < cells; ++cell)
+                tops.push_back(Vec2(box.Centre().x + cell - (cells - 1) / 2.f, box.max.y) - placed);
+            return tops;
+        };
+        const Vec2 placed{40, 8};
+        for (const char* box : {"Props/Crate", "Props/IronCrate", "Props/JumpBox"}) {
+            SceneObject& object = game.Spawn(box, placed);
+            game.Frames(1);
+            floorsOnThings[box] = topOf(object.Get<Collider>(), placed);
+            object.Destroy();
+        }
+        // Its four cars share the circle, so a quarter of a turn takes them over all of it.
+        constexpr int samples = 20;
+        constexpr Seconds quarterTurn = 2.5s;
+        SceneObject& wheel = game.Spawn("Platforms/Wheel", placed);
+        std::vector<Vec2>& onCars = floorsOnThings["Platforms/Wheel"];
+        for (int sample = 0; sample < samples; ++sample) {
+            game.Run(quarterTurn / samples);
+            for (const MovingPlatform* car : wheel.AllInChildren<MovingPlatform>())
+                std::ranges::copy(topOf(car->Get<Collider>(), placed), std::back_inserter(onCars));
+        }
     }
 
     // How many of the places where the hero may stand show the star over the plaque, facing one way or the
@@ -89,11 +125,15 @@ struct StarSight {
         return stops;
     }
 
-    // On ground or a ledge with room above, and on anything that carries him, wherever it goes.
-    static std::vector<Vec2> FloorsOf(const LevelLayout& level) {
+    // On ground or a ledge with room above, on boxes and wheels, and on anything that carries him, wherever
+    // it goes.
+    std::vector<Vec2> FloorsOf(const LevelLayout& level) const {
         const CellGrid& grid = level.grid;
         const CellBox& box = grid.Box();
-        const auto ledges = level.Placed("=");
+        // Under any letter, such as a bridge that ivy reveals.
+        std::vector<const PlacedThing*> ledges;
+        for (const PlacedThing& thing : level.things)
+            if (thing.templateName == "Terrain/Ledge") ledges.push_back(&thing);
         std::vector<Vec2> floors;
         for (int x = box.x; x < box.Right(); ++x) {
             for (int y = box.y; y < box.Top(); ++y) {
@@ -103,8 +143,15 @@ struct StarSight {
                     floors.push_back({x + 0.5f, y});
             }
         }
+        for (const PlacedThing& thing : level.things) {
+            if (const auto found = floorsOnThings.find(thing.templateName); found != floorsOnThings.end()) {
+                for (const Vec2 offset : found->second) floors.push_back(thing.position + offset);
+            }
+        }
         for (const PlacedThing& carrier : level.things) {
-            if (!carrier.templateName.starts_with("Platforms/")) continue;
+            if (!carrier.templateName.starts_with("Platforms/") ||
+                floorsOnThings.contains(carrier.templateName))
+                continue;
             for (const Vec2 stop : StopsOf(carrier)) {
                 for (int x = carrier.cells.x; x < carrier.cells.Right(); ++x)
                     floors.push_back(Vec2(x + 0.5f, carrier.cells.Top()) + stop);
@@ -117,31 +164,34 @@ struct StarSight {
 }  // namespace
 
 // A floor, and a star so high above it a little ahead of the hero's start, with room for the camera all
-// around.
-std::string RoomWithAStar(int cellsUp) {
+// around. The hero may start on a crate.
+std::string RoomWithAStar(int cellsUp, bool onACrate) {
     constexpr int width = 60;
     std::string grid;
     for (int row = 14; row > 0; --row) {
         std::string line(width, '.');
         if (row == cellsUp) line[16] = '*';
+        if (onACrate && row == 2) line[10] = 'S';
         grid += line + '\n';
     }
     std::string floor(width, '.');
-    floor[10] = 'S';
+    floor[10] = onACrate ? 'B' : 'S';
     grid += floor + '\n';
     for (int row = 0; row < 9; ++row) grid += std::string(width, '#') + '\n';
     return grid;
 }
 
 // The measure agrees with what the camera shows: a star nine and a half cells over the floor, a fifth of a
-// screen ahead of the hero, sits on the plaque; two cells lower, it is clear of it.
+// screen ahead of the hero, sits on the plaque; two cells lower, it is clear of it. Seen from the top of a
+// crate, a star two cells higher sits on it, which the floor alone leaves clear.
 TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
     auto game = Launch();
     const StarSight sight = StarSight::Measure(game);
     LevelLibrary library{Device::ResourceFolder() / "levels"};
-    for (const auto& [cellsUp, onThePlaque] : {std::pair{9, true}, {7, false}}) {
-        SCOPED_TRACE(cellsUp);
-        const std::string grid = RoomWithAStar(cellsUp);
+    for (const auto& [cellsUp, onACrate, onThePlaque] :
+         {std::tuple{9, false, true}, {7, false, false}, {11, true, true}, {11, false, false}}) {
+        SCOPED_TRACE(testing::Message() << cellsUp << " cells up" << (onACrate ? ", from a crate" : ""));
+        const std::string grid = RoomWithAStar(cellsUp, onACrate);
         game.InRoom(grid).Run(3s);
         const Collider& star = FindFirst<StarItem>()->Get<Collider>();
         const Vec2 corner = Camera::WorldToLayout(star.Bounds().min),
@@ -156,13 +206,10 @@ TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
 
 // Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
 TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
-    // Their climbs are yet to be reshaped.
-    const std::set<int> stillInSight{50, 58};
     auto game = Launch();
     const StarSight sight = StarSight::Measure(game);
     const LevelLibrary library{Device::ResourceFolder() / "levels"};
     for (int number = 1; number <= WorldMapManager::lastLevel; ++number) {
-        if (stillInSight.contains(number)) continue;
         const LevelLayout level = library.Level("Level " + std::to_string(number));
         for (const PlacedThing* star : level.Placed(symbols::stars)) {
             for (const Vec2 stop : StarSight::StopsOf(*star)) {
