@@ -40,8 +40,10 @@ void TakePlace(int place, int points) {
     // A late answer about a season whose reward has been paid.
     if (HasClaimed()) return;
     Cn->MyItem.MyRanking = place;
-    // A result that is still on its way is newer than what the board knows.
-    if (!LeaderBoardController::IsNeedUpdateMyRank()) Cn->MyItem.PointArena = points;
+    // A result that is still on its way is newer than what the board knows, and the final points of a
+    // season that has ended are no longer the player's.
+    if (!LeaderBoardController::IsNeedUpdateMyRank() && !LeaderBoardController::IsRewardDue())
+        Cn->MyItem.PointArena = points;
     // The reward hangs on the place, and the player may quit before seeing the ranking screen again.
     Cn->SaveUser();
 }
