@@ -60,6 +60,7 @@ TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
     EXPECT_TRUE(host.Reads("Guest") && guest.Reads("Host"));
 
     // The other arrives a moment later, before either panel opens.
+    duel.Approach({&guest, &host});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.Until([&] { return guest.IsDecided(); });
     host.PlaceAt("VictoryPoint", "Goal");
@@ -202,6 +203,7 @@ TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
     duel.guest.Ask({"network", true});
     duel.guest.Tap("ButtonItemPVP.ButtonReJoin");
     duel.Until([&] { return !duel.guest.Reads("RECONNECTING"); });
+    duel.Approach({&duel.guest});
     duel.guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.guest, duel.host);
 }
@@ -218,6 +220,7 @@ TEST(Match, IsLostWhenACutConnectionDoesNotReturn) {
     EXPECT_EQ(duel.guest.Stored(points), 985);
     EXPECT_EQ(duel.guest.Stored("UpdateRanking"), 1);
 
+    duel.Approach({&duel.host});
     duel.host.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.host, duel.guest);
 
@@ -296,6 +299,40 @@ TEST(Match, AGameKilledInTheRaceHasLostItAsTheOpponentsPanelSays) {
     EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
 }
 
+TEST(Match, AGameKilledInTheFaceOffOrWhileTheMatchLoadsHasLostIt) {
+    for (const bool isLoading : {false, true}) {
+        Duel duel;
+        duel.Enter();
+        duel.Meet();
+        if (isLoading) duel.Until([&] { return duel.guest.IsIn("LoadingScreenCustom"); });
+        duel.guest.KillDuring({"run", 1}, 20ms);
+        duel.Until([&] { return duel.host.Reads("You win!"); });
+        EXPECT_EQ(duel.host.Stored(points), 1015);
+        EXPECT_EQ(duel.Reopened(2).Stored(points), 985) << (isLoading ? "while loading" : "in the face-off");
+    }
+}
+
+// The start time cannot reach a device whose connection is gone, and its absence is no sign of the other's.
+TEST(Match, ADeviceThatLostItsLineBeforeTheStartRacesWhenItIsBack) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Enter();
+    duel.Meet();
+    duel.LeaveBehind(host);
+    guest.Ask({"network", false});
+    host.isFrozen = false;
+    duel.Run(17s);
+    EXPECT_TRUE(guest.Reads("RECONNECTING"));
+
+    guest.Ask({"network", true});
+    guest.Tap("ButtonItemPVP.ButtonReJoin");
+    duel.AwaitStart();
+    duel.Run(3s);
+    EXPECT_FALSE(host.IsDecided() || guest.IsDecided());
+    Surrender(duel, host);
+    duel.AwaitResult(guest, host);
+}
+
 TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult) {
     Duel duel;
     const Rival &host = duel.host, &guest = duel.guest;
@@ -317,6 +354,7 @@ TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult)
     duel.Until([&] { return host.Lives() > 0; });
     EXPECT_GE(counter(), 510);
 
+    duel.Approach({&guest});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(guest, host);
     const int paid = host.Stored("SumCoins");
@@ -351,6 +389,7 @@ TEST(Rematch, WaitsForASlowDeviceAndALatePressOfTheOldPanelStartsNoOther) {
     Duel duel;
     Rival &host = duel.host, &guest = duel.guest;
     duel.Start();
+    duel.Approach({&guest});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(guest, host);
 
@@ -383,6 +422,8 @@ TEST(Match, AnOpponentWhoNeverLoadsLosesAlsoIfHeTurnsUpLater) {
     EXPECT_FALSE(duel.host.Reads("You win!"));
     duel.Until([&] { return duel.host.Reads("You win!"); });
 
+    // A device that is that late is as late by the wall clock, which runs slower than the games.
+    std::this_thread::sleep_for(12s);
     duel.guest.isFrozen = false;
     duel.AwaitResult(duel.host, duel.guest);
 }
@@ -437,6 +478,9 @@ TEST(Lobby, APlayerWhoseOpponentLeavesBeforeTheMatchKeepsHisTicket) {
     duel.Run(10s);
     EXPECT_TRUE(duel.host.CanTap("FindMatch"));
     EXPECT_EQ(duel.host.Stored(tickets), 5);
+    // No match took place, for either of them.
+    EXPECT_EQ(duel.host.Stored(points), 1000);
+    EXPECT_EQ(duel.Reopened(2).Stored(points), 1000);
 }
 
 }  // namespace

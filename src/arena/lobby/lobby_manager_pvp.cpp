@@ -52,6 +52,7 @@ void LobbyManagerPVP::Describe(Schema<LobbyManagerPVP>& schema) {
         .Required("textPTest", &LobbyManagerPVP::textPTest)
         .Field("inputIDUnique", &LobbyManagerPVP::inputIDUnique)
         .Field("soundFight", &LobbyManagerPVP::soundFight)
+        .Required("dataPointPVP", &LobbyManagerPVP::dataPointPVP)
         .Shown("isMatching", &LobbyManagerPVP::isMatching)
         .Shown("isJoinedRoom", &LobbyManagerPVP::isJoinedRoom)
         .Shown("timeMatching", &LobbyManagerPVP::timeMatching)
@@ -132,8 +133,9 @@ void LobbyManagerPVP::OnJoinedRoom() {
     for (const wire::Player& player : ArenaRooms().Players()) ShowCard(player);
 }
 
-void LobbyManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties&) {
+void LobbyManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) {
     if (isJoinedRoom) ShowCard(player);
+    if (stake.IsPlaced() && changes.Has(wire::playerPoint)) StakeMatch();
 }
 
 void LobbyManagerPVP::ShowCard(const wire::Player& player) {
@@ -165,6 +167,7 @@ void LobbyManagerPVP::KeepSearching() {
 }
 
 Routine LobbyManagerPVP::StartMatch() {
+    StakeMatch();
     InsideRoomPanel->SetActive(true);
     for (const float side : {-1.f, 1.f}) {
         SceneObject& slot = *listPosPlayer[side < 0 ? 0 : 1];
@@ -179,10 +182,19 @@ Routine LobbyManagerPVP::StartMatch() {
     DelayLoadScene();
 }
 
+void LobbyManagerPVP::StakeMatch() {
+    const int mine = MyProperties().Find(wire::playerPoint).value_or(PlayerElementPVP::InitPoint());
+    const wire::Player* other = ArenaRooms().Other();
+    // The opponent's card may follow its arrival by a moment.
+    stake.Place(dataPointPVP, mine, other ? other->properties.Find(wire::playerPoint).value_or(mine) : mine);
+}
+
 void LobbyManagerPVP::DelayLoadScene() {
     const int map = ArenaRooms().RoomProperties().Get(wire::randomMap);
     Log::Debug("Ran Map {}", map);
     StopListening();
+    // The match scene keeps it from here.
+    stake = {};
     WinClaims::SetOut();
     LoadingSceneManager::LoadScene(Numbered("Level", map));
     if (Cn->MyItem.TicketArena > 0) {
@@ -197,12 +209,21 @@ void LobbyManagerPVP::FindMatchFail() {
     isMatching = isJoinedRoom = false;
     timeMatching = {};
     matchStart.Stop();
+    stake.Withdraw();
 
     textMatch->SetText("Find Match");
     shadownMatching->SetActive(false);
     InsideRoomPanel->SetActive(false);
     playerListEntries.clear();
     for (const auto& slot : listPosPlayer) slot->DestroyChildren();
+}
+
+// Leaving the face-off for another screen, or closing the game there, leaves the room too, so that the
+// opponent is back to searching and no match has taken place.
+void LobbyManagerPVP::OnDestroy() {
+    if (!stake.IsPlaced()) return;
+    ArenaRooms().LeaveRoom();
+    stake.Withdraw();
 }
 
 void LobbyManagerPVP::CancelFindMatch() {

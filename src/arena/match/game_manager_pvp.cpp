@@ -72,12 +72,7 @@ void GameManagerPVP::OnStart() {
     myPoints = MyProperties().Find(wire::playerPoint).value_or(PlayerElementPVP::InitPoint());
     const wire::Player* other = GetPlayerOther();
     otherPoints = other ? other->properties.Get(wire::playerPoint) : myPoints;
-    // Until there is a result the match counts as lost, so that closing the game, or its end by a kill or a
-    // flat battery, keeps no points.
-    if (PlayerCount() > 0) {
-        UtilsLocal::Cn->MyItem.PointArena = ResultOf(false).mine.total;
-        UtilsLocal::Cn->SaveRanking();
-    }
+    if (PlayerCount() > 0) Stake().Place(dataPointPVP, myPoints, otherPoints);
 
     Run(AwaitStart());
     ArenaRooms().Publish({{wire::playerLoadedLevel, true}});
@@ -101,6 +96,7 @@ void GameManagerPVP::SetControlMobile(bool on) {
 }
 
 void GameManagerPVP::OnFrame() {
+    claims.Watch();
     if (isDecided || DialogLostConnect::isLostConnect) return;
     if (const auto outcome = claims.Outcome()) return LoadWinLoseDialog(*outcome);
     // Each loss of the connection gives the other player the whole time to come back.
@@ -115,7 +111,11 @@ bool GameManagerPVP::IsOpponentAway() const {
 
 void GameManagerPVP::WinUnopposed() {
     if (isDecided) return;
-    if (!GetPlayerOther()) return LoadWinLoseDialog(true);
+    // Only the relay says that the other player has gone: a room that this device has lost shows nobody.
+    if (!GetPlayerOther()) {
+        if (PlayerCount() == 1) LoadWinLoseDialog(true);
+        return;
+    }
     // An opponent who still has a seat may be waiting for this player just the same, so the relay decides.
     if (!std::exchange(hasClaimedWalkover, true)) ArenaRooms().Publish({{wire::playerCheckWin, 1}});
 }
@@ -161,7 +161,7 @@ Routine GameManagerPVP::CallTime() {
     const wire::Player* other = GetPlayerOther();
     // The last place known of a player who has gone is no place in the race.
     if (!other || rooms.IsAway(other->actor)) co_return WinUnopposed();
-    if (WinsAtTimeOut(StandingOf(rooms.Me()), StandingOf(*other), rooms.IsMasterClient())) {
+    if (WinsAtTimeOut(StandingOf(rooms.Me()), claims.Believed(*other), rooms.IsMasterClient())) {
         rooms.Publish({{wire::playerCheckWin, 1}});
         co_return;
     }
