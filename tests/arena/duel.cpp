@@ -148,6 +148,10 @@ void Duel::Approach(std::initializer_list<const Rival*> runners) {
     };
     std::vector<std::pair<const Rival*, float>> ends;
     for (const Rival* runner : runners) ends.emplace_back(runner, goalOf(*runner) - shortOfTheGoal);
+    RunTo(ends);
+}
+
+void Duel::RunTo(const std::vector<std::pair<const Rival*, float>>& ends) {
     for (bool anyOnTheWay = true; anyOnTheWay; Run(turn)) {
         anyOnTheWay = false;
         for (const auto& [runner, end] : ends) {

@@ -142,6 +142,24 @@ TEST(Match, AtTheTimeOutThePlayerInFrontWins) {
     duel.AwaitResult(duel.guest, duel.host);
 }
 
+TEST(Match, AtTheTimeOutAPlayerWhoHurtHisBossBeatsOneWhoRanFurtherButDidNot) {
+    // The clock keeps real time, which the games outrun.
+    Duel duel(15s);
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    const auto doorAt = [&](std::string_view name) {
+        const Data doors = guest.Ask({"find", "MagicDoorPVP"});
+        return (*std::ranges::find(doors.Elements(), name,
+                                   [](const Data& door) { return door["name"].Text(); }))["x"]
+            .Float();
+    };
+    // The host runs on past the ring, which the guest goes into.
+    duel.RunTo({{&guest, doorAt("Door1") - 3}, {&host, doorAt("Door3") + 8}});
+    EnterRing(duel, guest);
+    guest.Ask({"pilot", 4});
+    duel.AwaitResult(guest, host);
+}
+
 TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     Duel duel;
     const Rival& host = duel.host;

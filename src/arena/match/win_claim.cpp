@@ -130,12 +130,14 @@ void WinClaims::Watch() {
 
 Standing WinClaims::Believed(const wire::Player& other) const {
     Standing standing = StandingOf(other);
-    const float full = BossPVP::Instance().healthBoss;
-    const float dealt =
-        otherInRingAt
-            ? StrongestSword() * (1 + throwsASecond * float(otherInRingAt->Until(Moment::Now()).count()))
-            : 0;
-    standing.bossHealth = std::max(standing.bossHealth, full - dealt);
+    // Its player's course must have come to the ring's door, or its boss is untouched. Its place may follow
+    // the word that it went in by a moment.
+    const BossPVP& ring = BossPVP::Instance();
+    const bool isInRing =
+        otherInRingAt && course.Holds() && standing.x >= ring.magicDoorStart->Position().x - goalReach;
+    const float inRing = isInRing ? float(otherInRingAt->Until(Moment::Now()).count()) : 0;
+    const float dealt = isInRing ? StrongestSword() * (1 + throwsASecond * inRing) : 0;
+    standing.bossHealth = std::max(standing.bossHealth, ring.healthBoss - dealt);
     return standing;
 }
 
@@ -178,11 +180,7 @@ void WinClaims::OnPlayerPropertiesUpdate(const wire::Player& player, const wire:
 }
 
 void WinClaims::OnRemoteCall(const wire::RemoteCall& call, int sender) {
-    if (call.name != wire::heathBarBossActive.name || IsMe(sender) || otherInRingAt || !beganAt) return;
-    // The player's course must have come to the ring's door, or its boss is untouched.
-    const wire::Player* other = ArenaRooms().FindPlayer(sender);
-    const float door = BossPVP::Instance().magicDoorStart->Position().x;
-    if (other && course.Holds() && other->properties.Get(wire::playerPosition) >= door - goalReach)
+    if (call.name == wire::heathBarBossActive.name && !IsMe(sender) && beganAt && !otherInRingAt)
         otherInRingAt = Moment::Now();
 }
 
