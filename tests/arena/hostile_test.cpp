@@ -180,4 +180,21 @@ TEST_F(AgainstAHostileRacer, AMasterThatNeverStartsTheRaceIsLeftAlone) {
     EXPECT_TRUE(honest.Reads("You win!"));
 }
 
+// It claims the win the moment that the relay says that the honest player's line is gone.
+TEST_F(AgainstAHostileRacer, AClaimInAShortDropOfTheOtherLineIsJudgedAsAnyOther) {
+    Start();
+    honest.Ask({"network", false});
+    honest.isFrozen = true;
+    online::Rooms& lies = hostile.rooms;
+    Until([&] { return lies.IsAway(lies.Other()->actor); }, 600s);
+    lies.Publish({{wire::playerCheckWin, 1}});
+    Run(0.5s);
+
+    honest.isFrozen = false;
+    honest.Ask({"network", true});
+    Until([&] { return !honest.Reads("RECONNECTING"); });
+    Run(3s);
+    EXPECT_FALSE(honest.IsDecided());
+}
+
 }  // namespace

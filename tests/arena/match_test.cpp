@@ -282,6 +282,8 @@ TEST(Match, APlayerWhoseConnectionIsGoneLosesAndSeesItWhenHeComesBack) {
     duel.Start();
     CutOff(guest);
     duel.Until([&] { return host.Reads("You win!"); });
+    // Gone as long by the wall clock as the time to come back; a shorter absence gives the other no walkover.
+    std::this_thread::sleep_for(15s);
 
     Return(guest);
     duel.Until([&] { return guest.Reads("You lose"); });

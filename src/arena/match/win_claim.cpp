@@ -25,6 +25,8 @@ constexpr Seconds placeLag = 1s;
 // by the claimant in time; one that came earlier was.
 constexpr Seconds longestWait = 14s;
 constexpr Seconds seenHereAfter = 2s;
+// A player whose connection is gone has this long to come back, less a moment for the relay to tell.
+constexpr Seconds longestAbsence = 18s;
 // Springs and portals take a hero on faster than running, but not this much faster.
 constexpr float shortCuts = 2;
 // Places that were held up on the line arrive together: the time that they took is saved up for them, this
@@ -126,6 +128,13 @@ void WinClaims::Watch() {
     online::Rooms& rooms = ArenaRooms();
     const wire::Player* other = rooms.Other();
     if (!rooms.InRoom() || (other && rooms.IsAway(other->actor))) course.Excuse();
+    if (!presentAt || (rooms.InRoom() && !rooms.IsAway(MyActor()))) presentAt = Moment::Now();
+}
+
+bool WinClaims::WasGoneForAWalkover() const {
+    const auto left = CountDownPVP::Instance().SecondsLeft();
+    const bool isTimeOut = left && *left <= timeOutLeeway;
+    return isTimeOut || (presentAt && presentAt->Until(Moment::Now()) >= longestAbsence);
 }
 
 Standing WinClaims::Believed(const wire::Player& other) const {
@@ -186,8 +195,10 @@ void WinClaims::OnRemoteCall(const wire::RemoteCall& call, int sender) {
 
 void WinClaims::Claim(int actor) {
     if (outcome) return;
-    // A walkover claimed while this device's connection was gone: it is not for this device to dispute.
-    if (!IsMe(actor) && ArenaRooms().IsAway(MyActor())) {
+    // A walkover claimed while this device's connection was gone, and after the other player could have
+    // waited for its return in vain, is not for this device to dispute. A claim in a shorter absence is
+    // judged as any.
+    if (!IsMe(actor) && ArenaRooms().IsAway(MyActor()) && WasGoneForAWalkover()) {
         outcome = false;
     } else if (!IsMe(actor)) {
         if (!held) held = Held{actor, Time::UnscaledNow(), !Raced()};

@@ -101,9 +101,12 @@ private:
     void OnRemoteCall(const wire::RemoteCall& call, int sender) override;
     WinClaim Facts(const wire::Player& claimant, const Held& claim);
     std::optional<Seconds> Raced() const;
+    bool WasGoneForAWalkover() const;
 
     std::optional<double> beganAt;
     std::optional<Moment> seenHereAt, otherInRingAt;
+    // The last frame in which this device was in the room, by the relay's word too.
+    std::optional<Moment> presentAt;
     float startX = 0;
     PublishedCourse course;
     std::optional<bool> outcome;
