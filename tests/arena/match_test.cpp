@@ -319,16 +319,25 @@ TEST(Match, AGameKilledInTheRaceHasLostItAsTheOpponentsPanelSays) {
     EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
 }
 
-TEST(Match, AGameKilledInTheFaceOffOrWhileTheMatchLoadsHasLostIt) {
-    for (const bool isLoading : {false, true}) {
+// The opponent goes on to the match, and wins it.
+TEST(Match, APlayerWhoFleesTheFaceOffOrTheLoadingScreenHasLostTheMatch) {
+    enum Flight { KillInTheFaceOff, KillWhileLoading, CutTheLineInTheFaceOff };
+    for (const Flight flight : {KillInTheFaceOff, KillWhileLoading, CutTheLineInTheFaceOff}) {
         Duel duel;
+        Rival& guest = duel.guest;
         duel.Enter();
         duel.Meet();
-        if (isLoading) duel.Until([&] { return duel.guest.IsIn("LoadingScreenCustom"); });
-        duel.guest.KillDuring({"run", 1}, 20ms);
+        if (flight == KillWhileLoading) duel.Until([&] { return guest.IsIn("LoadingScreenCustom"); });
+        if (flight == CutTheLineInTheFaceOff) {
+            guest.Ask({"network", false});
+        } else {
+            guest.KillDuring({"run", 1}, 20ms);
+        }
         duel.Until([&] { return duel.host.Reads("You win!"); });
         EXPECT_EQ(duel.host.Stored(points), 1015);
-        EXPECT_EQ(duel.Reopened(2).Stored(points), 985) << (isLoading ? "while loading" : "in the face-off");
+        const int stored =
+            flight == CutTheLineInTheFaceOff ? guest.Stored(points) : duel.Reopened(2).Stored(points);
+        EXPECT_EQ(stored, 985) << "flight " << flight;
     }
 }
 

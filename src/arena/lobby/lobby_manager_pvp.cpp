@@ -83,6 +83,8 @@ void LobbyManagerPVP::OnDisconnected() {
     // The back button waits for the loading icon, so a server that is down must not keep it there.
     loadingWait->SetActive(false);
     textPTest->SetText("The arena cannot be reached");
+    // The opponent in the face-off hears only that this player dropped, goes on to the match and wins it.
+    stake = {};
     if (isJoinedRoom) FindMatchFail();
     ArenaRooms().Connect();
 }
@@ -219,9 +221,9 @@ void LobbyManagerPVP::FindMatchFail() {
 }
 
 // Leaving the face-off for another screen, or closing the game there, leaves the room too, so that the
-// opponent is back to searching and no match has taken place.
+// opponent is back to searching and no match has taken place. Without a connection the room cannot be left.
 void LobbyManagerPVP::OnDestroy() {
-    if (!stake.IsPlaced()) return;
+    if (!stake.IsPlaced() || !ArenaRooms().InRoom()) return;
     ArenaRooms().LeaveRoom();
     stake.Withdraw();
 }
