@@ -362,6 +362,18 @@ TEST(Match, ADeviceThatLostItsLineBeforeTheStartRacesWhenItIsBack) {
     duel.AwaitResult(guest, host);
 }
 
+// It loses the room for both players, so that neither can win, or lose, the match.
+TEST(Match, ARelayThatRestartsInTheRaceCallsTheMatchOff) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    // One that has run for a few seconds of the wall clock, which the games outrun.
+    std::this_thread::sleep_for(3s);
+    duel.server.Restart({"--now", "2026-01-06T10:00:00"});
+    duel.Until([&] { return host.IsIn("MenuPVP") && guest.IsIn("MenuPVP"); });
+    EXPECT_EQ(std::pair(host.Stored(points), guest.Stored(points)), std::pair(1000, 1000));
+}
+
 TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult) {
     Duel duel;
     const Rival &host = duel.host, &guest = duel.guest;

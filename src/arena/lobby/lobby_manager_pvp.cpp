@@ -77,14 +77,19 @@ void LobbyManagerPVP::ConnectServerRegion() {
     ArenaRooms().Connect();
 }
 
-void LobbyManagerPVP::OnConnected() { loadingWait->SetActive(false); }
+void LobbyManagerPVP::OnConnected() {
+    loadingWait->SetActive(false);
+    if (ArenaRooms().HasRelayRestarted()) lostStake.Withdraw();
+    lostStake = {};
+}
 
 void LobbyManagerPVP::OnDisconnected() {
     // The back button waits for the loading icon, so a server that is down must not keep it there.
     loadingWait->SetActive(false);
     textPTest->SetText("The arena cannot be reached");
-    // The opponent in the face-off hears only that this player dropped, goes on to the match and wins it.
-    stake = {};
+    // The opponent in the face-off hears only that this player dropped, goes on to the match and wins it,
+    // unless the relay has lost the room for both.
+    if (stake.IsPlaced()) lostStake = std::exchange(stake, {});
     if (isJoinedRoom) FindMatchFail();
     ArenaRooms().Connect();
 }

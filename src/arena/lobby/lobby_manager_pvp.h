@@ -63,5 +63,5 @@ private:
     bool isMatching = false, isJoinedRoom = false;
     Task matchStart;
     // From the face-off on, the match counts: a kill there leaves the opponent to win by a walkover.
-    Stake stake;
+    Stake stake, lostStake;
 };

@@ -12,6 +12,7 @@
 #include "core/analytics/screen_instant.h"
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/toast.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
@@ -173,6 +174,16 @@ Routine GameManagerPVP::CallTime() {
     if (isDecided) co_return;
     if (IsOpponentAway()) co_return WinUnopposed();
     rooms.Publish({{wire::playerCheckLose, 1}});
+}
+
+void GameManagerPVP::CallOff() {
+    if (std::exchange(isDecided, true)) return;
+    UtilsLocal::Cn->MyItem.PointArena = myPoints;
+    Settings::SetInt(UtilsLocal::POINT_ARENA, myPoints);
+    PayCoins();
+    Toast::ShowText("The arena's server was restarted: the match does not count");
+    isLeaveGame = true;
+    Scenes::Load("MenuPVP");
 }
 
 void GameManagerPVP::LoadWinLoseDialog(bool isWin) {
