@@ -363,15 +363,20 @@ TEST(Match, ADeviceThatLostItsLineBeforeTheStartRacesWhenItIsBack) {
 }
 
 // It loses the room for both players, so that neither can win, or lose, the match.
-TEST(Match, ARelayThatRestartsInTheRaceCallsTheMatchOff) {
-    Duel duel;
-    Rival &host = duel.host, &guest = duel.guest;
-    duel.Start();
-    // One that has run for a few seconds of the wall clock, which the games outrun.
-    std::this_thread::sleep_for(3s);
-    duel.server.Restart({"--now", "2026-01-06T10:00:00"});
-    duel.Until([&] { return host.IsIn("MenuPVP") && guest.IsIn("MenuPVP"); });
-    EXPECT_EQ(std::pair(host.Stored(points), guest.Stored(points)), std::pair(1000, 1000));
+TEST(Match, ARelayThatRestartsInTheRaceOrTheFaceOffCallsTheMatchOff) {
+    for (const bool isRacing : {true, false}) {
+        Duel duel;
+        Rival &host = duel.host, &guest = duel.guest;
+        duel.Enter();
+        duel.Meet();
+        if (isRacing) duel.AwaitStart();
+        // One that has run for a few seconds of the wall clock, which the games outrun.
+        std::this_thread::sleep_for(3s);
+        duel.server.Restart({"--now", "2026-01-06T10:00:00"});
+        duel.Until([&] { return host.Reads("Find Match") && guest.Reads("Find Match"); });
+        EXPECT_EQ(std::pair(host.Stored(points), guest.Stored(points)), std::pair(1000, 1000))
+            << (isRacing ? "in the race" : "in the face-off");
+    }
 }
 
 TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult) {
