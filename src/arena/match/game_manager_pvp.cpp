@@ -27,6 +27,7 @@ namespace {
 
 constexpr int coinsForAWin = 10;
 constexpr auto resultDelay = 0.5s;
+constexpr auto callOffNoticeTime = 2.5s;
 // Longer than the relay takes to notice that a connection has gone silent.
 constexpr double lossClaimDelay = 8;
 
@@ -181,9 +182,10 @@ void GameManagerPVP::CallOff() {
     UtilsLocal::Cn->MyItem.PointArena = myPoints;
     Settings::SetInt(UtilsLocal::POINT_ARENA, myPoints);
     PayCoins();
+    SetControlMobile(false);
     Toast::ShowText("The arena's server was restarted: the match does not count");
     isLeaveGame = true;
-    Scenes::Load("MenuPVP");
+    After(callOffNoticeTime, [] { Scenes::Load("MenuPVP"); });
 }
 
 void GameManagerPVP::LoadWinLoseDialog(bool isWin) {
