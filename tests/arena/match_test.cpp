@@ -144,7 +144,7 @@ TEST(Match, AtTheTimeOutThePlayerInFrontWins) {
 
 TEST(Match, AtTheTimeOutAPlayerWhoHurtHisBossBeatsOneWhoRanFurtherButDidNot) {
     // The clock keeps real time, which the games outrun.
-    Duel duel(15s);
+    Duel duel(30s);
     Rival &host = duel.host, &guest = duel.guest;
     duel.Start();
     const auto doorAt = [&](std::string_view name) {
@@ -157,7 +157,7 @@ TEST(Match, AtTheTimeOutAPlayerWhoHurtHisBossBeatsOneWhoRanFurtherButDidNot) {
     duel.RunTo({{&guest, doorAt("Door1") - 3}, {&host, doorAt("Door3") + 8}});
     EnterRing(duel, guest);
     guest.Ask({"pilot", 4});
-    duel.AwaitResult(guest, host);
+    duel.Until([&] { return guest.Reads("You win!") && host.Reads("You lose"); }, 1200s);
 }
 
 TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
