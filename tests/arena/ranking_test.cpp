@@ -252,6 +252,8 @@ TEST_F(Ranking, AMatchOfTheNextSeasonKeepsTheRewardOfTheLastOneUntilItIsClaimed)
     Revisit();
     ASSERT_TRUE(Soon([&] { return game->The<DialogClaimRewardRank>().Get<DialogManager>().IsOpen(); }));
     EXPECT_EQ(Purse(), (std::vector{5 + 10'000, 3 + 200, tickets + 10}));
+    // The new season's rating stands on its match, not on a newcomer's points.
+    EXPECT_EQ(game->Stored<int>("NumPointArena"), 1030);
 }
 
 TEST_F(Ranking, ASeasonThatEndsOnScreenPaysOnceHoweverTheDialogCloses) {

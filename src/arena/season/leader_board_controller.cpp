@@ -73,6 +73,14 @@ void LeaderBoardController::GiveUpPlace() {
     Cn->SaveUser();
 }
 
+void LeaderBoardController::CloseSeason() {
+    const auto mine = std::ranges::find(AllRanking, Cn->MyItem.IdArena, &Rank::IdArena);
+    const bool hasPlayedSince = mine != AllRanking.end() && int(mine->Point) != Cn->MyItem.PointArena;
+    if (!hasPlayedSince) return GiveUpPlace();
+    Cn->MyItem.MyRanking = 0;
+    Cn->SaveUser();
+}
+
 void LeaderBoardController::CheckOnceTimeIsKnown() {
     if (!waitForTime.IsRunning()) waitForTime = Run(WaitOnEnable());
 }
