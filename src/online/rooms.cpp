@@ -18,6 +18,8 @@ constexpr double retryPause = 1;
 constexpr double pingPeriod = 1;
 // For a relay that takes the connection and then says nothing.
 constexpr double longestGreeting = 8;
+// More than the halves of two slow round trips, by which two readings of the relay's clock may differ.
+constexpr double restartedClockShift = 2;
 
 const wire::Joined noRoom;
 const Player nobody;
@@ -103,6 +105,10 @@ const std::vector<Player>& Rooms::Players() const { return room ? room->players 
 const Properties& Rooms::RoomProperties() const { return room ? room->properties : noRoom.properties; }
 const Player& Rooms::Me() const { return room ? *FindPlayer(room->actor) : nobody; }
 bool Rooms::IsMasterClient() const { return room && room->players.front().actor == room->actor; }
+
+bool Rooms::HasRelayRestarted() const {
+    return clockLeadWhenJoined && relayClockLead < *clockLeadWhenJoined - restartedClockShift;
+}
 
 const Player* Rooms::FindPlayer(int actor) const {
     const auto found = std::ranges::find(Players(), actor, &Player::actor);
@@ -249,6 +255,7 @@ void Rooms::Receive(const wire::Joined& joined, double arrivedAt) {
     search.reset();
     room = joined;
     seated = true;
+    clockLeadWhenJoined = relayClockLead;
     Tell(&RoomListener::OnJoinedRoom);
 }
 

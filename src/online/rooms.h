@@ -59,6 +59,8 @@ public:
     // while what it missed is told again.
     bool IsAway(int actor) const { return std::ranges::count(away, actor) > 0; }
     bool IsMasterClient() const;
+    // The relay's clock has started again since the last room was joined: it has lost all of its rooms.
+    bool HasRelayRestarted() const;
     const Properties& RoomProperties() const;
     // Seconds since the room was created, the same on every device. It follows real time, not frames.
     double NetworkTime() const;
@@ -118,6 +120,7 @@ private:
     double pingedAt = 0;
     double shortestRoundTrip = 0;
     double relayClockLead = 0;
+    std::optional<double> clockLeadWhenJoined;
     int playersOnline = 0;
 
     std::optional<wire::Request> search;

@@ -15,6 +15,10 @@ namespace {
 constexpr auto turn = 0.1s;
 constexpr auto preCountdown = 0.5s;
 constexpr int levelWithEveryItem = 70;
+// Above the highest wall of every course; and a pace that the fastest hero could keep up.
+constexpr float overTheCourse = 26;
+constexpr float runningSpeed = 20;
+constexpr float shortOfTheGoal = 3;
 
 std::string TextsOf(const Rival& rival, std::string_view name) {
     return rival.isFrozen ? "" : fmt::format("the {} reads {} ", name, rival.Ask({"texts"}).Json());
@@ -132,6 +136,31 @@ void Duel::Start(Item hostItem, Item guestItem) {
     Enter(hostItem, guestItem);
     Meet();
     AwaitStart();
+}
+
+void Duel::Approach(std::initializer_list<const Rival*> runners) {
+    const auto goalOf = [](const Rival& rival) {
+        const Data points = rival.Ask({"find", "VictoryPoint"});
+        for (const Data& point : points.Elements()) {
+            if (point["name"].Text() == "Goal") return point["x"].Float();
+        }
+        throw std::runtime_error("there is no goal");
+    };
+    std::vector<std::pair<const Rival*, float>> ends;
+    for (const Rival* runner : runners) ends.emplace_back(runner, goalOf(*runner) - shortOfTheGoal);
+    RunTo(ends);
+}
+
+void Duel::RunTo(const std::vector<std::pair<const Rival*, float>>& ends) {
+    for (bool anyOnTheWay = true; anyOnTheWay; Run(turn)) {
+        anyOnTheWay = false;
+        for (const auto& [runner, end] : ends) {
+            const float x = runner->Find("HealthPlayer")["x"].Float();
+            if (x >= end) continue;
+            anyOnTheWay = true;
+            runner->Ask({"place", std::min(x + runningSpeed * float(turn.count()), end), overTheCourse});
+        }
+    }
 }
 
 void Duel::LeaveBehind(Rival& late) {

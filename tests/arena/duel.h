@@ -61,6 +61,11 @@ public:
     void Run(Seconds time);
     // Throws when it has not come true after that much of the games' time.
     void Until(const std::function<bool()>& condition, Seconds limit = 120s);
+    // Runs the heroes over the top of the course to just short of its goal, at a quick hero's pace, so that
+    // each device sees the other's race as one that could have been run.
+    void Approach(std::initializer_list<const Rival*> runners);
+    // The same, each to the place given, over the top or down to it.
+    void RunTo(const std::vector<std::pair<const Rival*, float>>& ends);
     // Holds the rival on the loading screen, and lets the other into the match.
     void LeaveBehind(Rival& late);
     void AwaitResult(const Rival& winner, const Rival& loser);

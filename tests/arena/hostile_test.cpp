@@ -47,9 +47,10 @@ private:
     }
 };
 
-class AgainstAHostileClient : public testing::Test {
+template <int matchSeconds>
+class AgainstAHostile : public testing::Test {
 protected:
-    AgainstAHostileClient() : hostile(duel.server.Address()) {}
+    AgainstAHostile() : hostile(duel.server.Address()) {}
 
     // The hostile device runs beside the game, a frame for each of the game's turns.
     void Until(const std::function<bool()>& condition, Seconds limit = 120s) {
@@ -73,11 +74,21 @@ protected:
     }
 
     float Speed() const { return honest.Field("HorizontalMovement", "speed"); }
+    float Goal() const {
+        const Data points = honest.Ask({"find", "VictoryPoint"});
+        for (const Data& point : points.Elements()) {
+            if (point["name"].Text() == "Goal") return point["x"].Float();
+        }
+        throw std::runtime_error("there is no goal");
+    }
 
-    Duel duel{20s};
+    Duel duel{Seconds(matchSeconds)};
     Rival& honest = duel.host;
     Hostile hostile;
 };
+
+using AgainstAHostileClient = AgainstAHostile<20>;
+using AgainstAHostileRacer = AgainstAHostile<600>;
 
 TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayersMatchAsItWas) {
     Start();
@@ -116,8 +127,10 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     EXPECT_EQ(honest.Lives(), 4);
     EXPECT_EQ(std::pair(honest.Stored(points), honest.Stored(coins)), std::pair(pointsBefore, coinsBefore));
 
-    // At the time-out it claims the win from behind, and the honest player, who is further on, wins.
+    // At the time-out it claims the win from behind, with a boss that it has never reached beaten, and the
+    // honest player, who is further on, wins.
     Until([&] { return honest.Reads("0:01"); }, 600s);
+    lies.Publish({{wire::playerHealthBoss, 0.f}});
     lies.Publish({{wire::playerCheckWin, 1}});
     Until([&] { return honest.Reads("You win!"); });
     Run(1s);
@@ -130,6 +143,58 @@ TEST_F(AgainstAHostileClient, ForgedHitsFloodsAndFalseClaimsLeaveTheHonestPlayer
     Run(3s);
     EXPECT_TRUE(honest.Reads("You win!"));
     EXPECT_FALSE(honest.Reads("I want to play again?"));
+}
+
+// It stands at the start for as long as the quickest race takes, then says that it is at the goal.
+TEST_F(AgainstAHostileRacer, AClaimFromTheGoalNeedsACourseThatLedThere) {
+    Start();
+    online::Rooms& lies = hostile.rooms;
+    lies.Publish({{wire::playerPosition, honest.Find("HealthPlayer")["x"].Float()}});
+    Run(20s);
+    lies.Publish({{wire::playerPosition, Goal() - 1}});
+    Run(0.5s);
+    lies.Publish({{wire::playerCheckWin, 1}});
+    Run(5s);
+    EXPECT_FALSE(honest.IsDecided());
+
+    duel.Approach({&honest});
+    honest.PlaceAt("VictoryPoint", "Goal");
+    Until([&] { return honest.Reads("You win!"); });
+}
+
+// It opens the room, so that it is the one to start the race, claims to have waited in vain the moment it is
+// in, and never starts it.
+TEST_F(AgainstAHostileRacer, AMasterThatNeverStartsTheRaceIsLeftAlone) {
+    duel.Enter(honest, "Honest", Null);
+    hostile.rooms.CreateRoom({.name = "Room 1",
+                              .maxPlayers = 2,
+                              .playerTtlMs = 100'000,
+                              .emptyRoomTtlMs = 100'000,
+                              .properties = {{wire::creatorPoints, 1000}, {wire::randomMap, 1}}});
+    Until([&] { return hostile.rooms.InRoom(); });
+    honest.Tap("FindMatch");
+    Until([&] { return honest.Reads("Waiting Player"); });
+    Run(14s);
+    EXPECT_FALSE(honest.IsDecided());
+    Until([&] { return honest.Reads("You win!") || honest.Reads("You lose"); });
+    EXPECT_TRUE(honest.Reads("You win!"));
+}
+
+// It claims the win the moment that the relay says that the honest player's line is gone.
+TEST_F(AgainstAHostileRacer, AClaimInAShortDropOfTheOtherLineIsJudgedAsAnyOther) {
+    Start();
+    honest.Ask({"network", false});
+    honest.isFrozen = true;
+    online::Rooms& lies = hostile.rooms;
+    Until([&] { return lies.IsAway(lies.Other()->actor); }, 600s);
+    lies.Publish({{wire::playerCheckWin, 1}});
+    Run(0.5s);
+
+    honest.isFrozen = false;
+    honest.Ask({"network", true});
+    Until([&] { return !honest.Reads("RECONNECTING"); });
+    Run(3s);
+    EXPECT_FALSE(honest.IsDecided());
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(Items, EachUseCostsABoosterAndARestAndARematchLendsThree) {
     };
     useUp(2);
 
+    duel.Approach({&host});
     host.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(host, guest);
     host.Tap("Rematch");

@@ -60,6 +60,7 @@ TEST(Match, TheFirstOverTheLineWinsAndTheRematchStartsAfresh) {
     EXPECT_TRUE(host.Reads("Guest") && guest.Reads("Host"));
 
     // The other arrives a moment later, before either panel opens.
+    duel.Approach({&guest, &host});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.Until([&] { return guest.IsDecided(); });
     host.PlaceAt("VictoryPoint", "Goal");
@@ -141,6 +142,24 @@ TEST(Match, AtTheTimeOutThePlayerInFrontWins) {
     duel.AwaitResult(duel.guest, duel.host);
 }
 
+TEST(Match, AtTheTimeOutAPlayerWhoHurtHisBossBeatsOneWhoRanFurtherButDidNot) {
+    // The clock keeps real time, which the games outrun.
+    Duel duel(30s);
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Start();
+    const auto doorAt = [&](std::string_view name) {
+        const Data doors = guest.Ask({"find", "MagicDoorPVP"});
+        return (*std::ranges::find(doors.Elements(), name,
+                                   [](const Data& door) { return door["name"].Text(); }))["x"]
+            .Float();
+    };
+    // The host runs on past the ring, which the guest goes into.
+    duel.RunTo({{&guest, doorAt("Door1") - 3}, {&host, doorAt("Door3") + 8}});
+    EnterRing(duel, guest);
+    guest.Ask({"pilot", 4});
+    duel.Until([&] { return guest.Reads("You win!") && host.Reads("You lose"); }, 1200s);
+}
+
 TEST(Match, ADeathInTheRingCostsGoldOrFifteenSeconds) {
     Duel duel;
     const Rival& host = duel.host;
@@ -202,6 +221,7 @@ TEST(Match, GoesOnWhenACutConnectionReturnsInTime) {
     duel.guest.Ask({"network", true});
     duel.guest.Tap("ButtonItemPVP.ButtonReJoin");
     duel.Until([&] { return !duel.guest.Reads("RECONNECTING"); });
+    duel.Approach({&duel.guest});
     duel.guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.guest, duel.host);
 }
@@ -218,6 +238,7 @@ TEST(Match, IsLostWhenACutConnectionDoesNotReturn) {
     EXPECT_EQ(duel.guest.Stored(points), 985);
     EXPECT_EQ(duel.guest.Stored("UpdateRanking"), 1);
 
+    duel.Approach({&duel.host});
     duel.host.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(duel.host, duel.guest);
 
@@ -261,6 +282,8 @@ TEST(Match, APlayerWhoseConnectionIsGoneLosesAndSeesItWhenHeComesBack) {
     duel.Start();
     CutOff(guest);
     duel.Until([&] { return host.Reads("You win!"); });
+    // Gone as long by the wall clock as the time to come back; a shorter absence gives the other no walkover.
+    std::this_thread::sleep_for(15s);
 
     Return(guest);
     duel.Until([&] { return guest.Reads("You lose"); });
@@ -296,6 +319,66 @@ TEST(Match, AGameKilledInTheRaceHasLostItAsTheOpponentsPanelSays) {
     EXPECT_EQ(duel.Reopened(2).Stored(points), 985);
 }
 
+// The opponent goes on to the match, and wins it.
+TEST(Match, APlayerWhoFleesTheFaceOffOrTheLoadingScreenHasLostTheMatch) {
+    enum Flight { KillInTheFaceOff, KillWhileLoading, CutTheLineInTheFaceOff };
+    for (const Flight flight : {KillInTheFaceOff, KillWhileLoading, CutTheLineInTheFaceOff}) {
+        Duel duel;
+        Rival& guest = duel.guest;
+        duel.Enter();
+        duel.Meet();
+        if (flight == KillWhileLoading) duel.Until([&] { return guest.IsIn("LoadingScreenCustom"); });
+        if (flight == CutTheLineInTheFaceOff) {
+            guest.Ask({"network", false});
+        } else {
+            guest.KillDuring({"run", 1}, 20ms);
+        }
+        duel.Until([&] { return duel.host.Reads("You win!"); });
+        EXPECT_EQ(duel.host.Stored(points), 1015);
+        const int stored =
+            flight == CutTheLineInTheFaceOff ? guest.Stored(points) : duel.Reopened(2).Stored(points);
+        EXPECT_EQ(stored, 985) << "flight " << flight;
+    }
+}
+
+// The start time cannot reach a device whose connection is gone, and its absence is no sign of the other's.
+TEST(Match, ADeviceThatLostItsLineBeforeTheStartRacesWhenItIsBack) {
+    Duel duel;
+    Rival &host = duel.host, &guest = duel.guest;
+    duel.Enter();
+    duel.Meet();
+    duel.LeaveBehind(host);
+    guest.Ask({"network", false});
+    host.isFrozen = false;
+    duel.Run(17s);
+    EXPECT_TRUE(guest.Reads("RECONNECTING"));
+
+    guest.Ask({"network", true});
+    guest.Tap("ButtonItemPVP.ButtonReJoin");
+    duel.AwaitStart();
+    duel.Run(3s);
+    EXPECT_FALSE(host.IsDecided() || guest.IsDecided());
+    Surrender(duel, host);
+    duel.AwaitResult(guest, host);
+}
+
+// It loses the room for both players, so that neither can win, or lose, the match.
+TEST(Match, ARelayThatRestartsInTheRaceOrTheFaceOffCallsTheMatchOff) {
+    for (const bool isRacing : {true, false}) {
+        Duel duel;
+        Rival &host = duel.host, &guest = duel.guest;
+        duel.Enter();
+        duel.Meet();
+        if (isRacing) duel.AwaitStart();
+        // One that has run for a few seconds of the wall clock, which the games outrun.
+        std::this_thread::sleep_for(3s);
+        duel.server.Restart({"--now", "2026-01-06T10:00:00"});
+        duel.Until([&] { return host.Reads("Find Match") && guest.Reads("Find Match"); });
+        EXPECT_EQ(std::pair(host.Stored(points), guest.Stored(points)), std::pair(1000, 1000))
+            << (isRacing ? "in the race" : "in the face-off");
+    }
+}
+
 TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult) {
     Duel duel;
     const Rival &host = duel.host, &guest = duel.guest;
@@ -317,6 +400,7 @@ TEST(Match, TheCoinsOfARaceStayOnTheCounterThroughADeathAndArePaidWithTheResult)
     duel.Until([&] { return host.Lives() > 0; });
     EXPECT_GE(counter(), 510);
 
+    duel.Approach({&guest});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(guest, host);
     const int paid = host.Stored("SumCoins");
@@ -351,6 +435,7 @@ TEST(Rematch, WaitsForASlowDeviceAndALatePressOfTheOldPanelStartsNoOther) {
     Duel duel;
     Rival &host = duel.host, &guest = duel.guest;
     duel.Start();
+    duel.Approach({&guest});
     guest.PlaceAt("VictoryPoint", "Goal");
     duel.AwaitResult(guest, host);
 
@@ -383,6 +468,8 @@ TEST(Match, AnOpponentWhoNeverLoadsLosesAlsoIfHeTurnsUpLater) {
     EXPECT_FALSE(duel.host.Reads("You win!"));
     duel.Until([&] { return duel.host.Reads("You win!"); });
 
+    // A device that is that late is as late by the wall clock, which runs slower than the games.
+    std::this_thread::sleep_for(12s);
     duel.guest.isFrozen = false;
     duel.AwaitResult(duel.host, duel.guest);
 }
@@ -437,6 +524,9 @@ TEST(Lobby, APlayerWhoseOpponentLeavesBeforeTheMatchKeepsHisTicket) {
     duel.Run(10s);
     EXPECT_TRUE(duel.host.CanTap("FindMatch"));
     EXPECT_EQ(duel.host.Stored(tickets), 5);
+    // No match took place, for either of them.
+    EXPECT_EQ(duel.host.Stored(points), 1000);
+    EXPECT_EQ(duel.Reopened(2).Stored(points), 1000);
 }
 
 }  // namespace

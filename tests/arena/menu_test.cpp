@@ -112,7 +112,8 @@ TEST(Lobby, ADeveloperMayTypeARating) {
         "LobbyManagerPVP": {
             "enabled": false, "InsideRoomPanel": "Spare", "shadownMatching": "Spare", "loadingWait": "Spare",
             "listPosPlayer": ["Spare", "Spare"], "PlayerListEntryPrefab": "Arena/Menu/PlayerCard", "findMatch": "Save",
-            "textMatch": "Save/Caption", "textPTest": "Save/Caption", "inputIDUnique": "Rating"
+            "textMatch": "Save/Caption", "textPTest": "Save/Caption", "inputIDUnique": "Rating",
+            "dataPointPVP": "DataPointPVP"
         },
         "children": {
             "Spare": {},

@@ -4,6 +4,7 @@
 #include "arena/ranking/dialog_rank.h"
 #include "arena/ranking/season_rewards.h"
 #include "arena/season/leader_board_controller.h"
+#include "arena/season/time_rank_controller.h"
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
 #include "engine/ui/image.h"
@@ -230,6 +231,29 @@ TEST_F(Ranking, ASeasonThatEndedWhileAwayPaysTheFinalPlaceOnce) {
     ASSERT_TRUE(SoonPlaced(1));
     EXPECT_THAT(OnTheBoard(season + 2), ElementsAre("Player 990"));
     EXPECT_EQ(Purse(), paid);
+}
+
+// The season turns while the player is away from the arena's menu, which would offer the reward, and a match
+// ends before he is back there.
+TEST_F(Ranking, AMatchOfTheNextSeasonKeepsTheRewardOfTheLastOneUntilItIsClaimed) {
+    Enter({{"SumCoins", 5}, {"NumGoldArena", 3}});
+    EndMatchWith(1012);
+    ASSERT_TRUE(SoonPlaced(1));
+    const int tickets = game->Stored<int>("NumTicketArena");
+
+    game->Load("WorldMap", PlayMode::PlayNormal).Run(1s);
+    server.Restart(nextSeason);
+    TimeRankController::Instances->OnClickButtonRank();
+    ASSERT_TRUE(Soon([] { return Cn->MyItem.SeasonRankCurrent == season + 1; }));
+    EndMatchWith(1030);
+    ASSERT_TRUE(Soon([&] { return game->Stored<int>("UpdateRanking") == 0; }));
+    game->Run(1s);
+
+    Revisit();
+    ASSERT_TRUE(Soon([&] { return game->The<DialogClaimRewardRank>().Get<DialogManager>().IsOpen(); }));
+    EXPECT_EQ(Purse(), (std::vector{5 + 10'000, 3 + 200, tickets + 10}));
+    // The new season's rating stands on its match, not on a newcomer's points.
+    EXPECT_EQ(game->Stored<int>("NumPointArena"), 1030);
 }
 
 TEST_F(Ranking, ASeasonThatEndsOnScreenPaysOnceHoweverTheDialogCloses) {

@@ -336,7 +336,11 @@ TEST(Kills, InAnArenaMatchLeaveTheRatingThatTheOpponentSees) {
             duel.AwaitStart();
         }
         // Before the race the host wins as the one who was left alone.
-        if (moment != BeforeTheRace) (moment == AfterAWin ? guest : host).PlaceAt("VictoryPoint", "Goal");
+        if (moment != BeforeTheRace) {
+            const Rival& winner = moment == AfterAWin ? guest : host;
+            duel.Approach({&winner});
+            winner.PlaceAt("VictoryPoint", "Goal");
+        }
         if (moment == AfterAWin) duel.Until([&] { return guest.Reads("You win!"); });
         guest.KillDuring({"run", 1}, 1us * (random() % 20'000));
 

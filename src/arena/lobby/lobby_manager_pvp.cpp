@@ -52,6 +52,7 @@ void LobbyManagerPVP::Describe(Schema<LobbyManagerPVP>& schema) {
         .Required("textPTest", &LobbyManagerPVP::textPTest)
         .Field("inputIDUnique", &LobbyManagerPVP::inputIDUnique)
         .Field("soundFight", &LobbyManagerPVP::soundFight)
+        .Required("dataPointPVP", &LobbyManagerPVP::dataPointPVP)
         .Shown("isMatching", &LobbyManagerPVP::isMatching)
         .Shown("isJoinedRoom", &LobbyManagerPVP::isJoinedRoom)
         .Shown("timeMatching", &LobbyManagerPVP::timeMatching)
@@ -76,12 +77,19 @@ void LobbyManagerPVP::ConnectServerRegion() {
     ArenaRooms().Connect();
 }
 
-void LobbyManagerPVP::OnConnected() { loadingWait->SetActive(false); }
+void LobbyManagerPVP::OnConnected() {
+    loadingWait->SetActive(false);
+    if (ArenaRooms().HasRelayRestarted()) lostStake.Withdraw();
+    lostStake = {};
+}
 
 void LobbyManagerPVP::OnDisconnected() {
     // The back button waits for the loading icon, so a server that is down must not keep it there.
     loadingWait->SetActive(false);
     textPTest->SetText("The arena cannot be reached");
+    // The opponent in the face-off hears only that this player dropped, goes on to the match and wins it,
+    // unless the relay has lost the room for both.
+    if (stake.IsPlaced()) lostStake = std::exchange(stake, {});
     if (isJoinedRoom) FindMatchFail();
     ArenaRooms().Connect();
 }
@@ -132,8 +140,9 @@ void LobbyManagerPVP::OnJoinedRoom() {
     for (const wire::Player& player : ArenaRooms().Players()) ShowCard(player);
 }
 
-void LobbyManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties&) {
+void LobbyManagerPVP::OnPlayerPropertiesUpdate(const wire::Player& player, const wire::Properties& changes) {
     if (isJoinedRoom) ShowCard(player);
+    if (stake.IsPlaced() && changes.Has(wire::playerPoint)) StakeMatch();
 }
 
 void LobbyManagerPVP::ShowCard(const wire::Player& player) {
@@ -165,6 +174,7 @@ void LobbyManagerPVP::KeepSearching() {
 }
 
 Routine LobbyManagerPVP::StartMatch() {
+    StakeMatch();
     InsideRoomPanel->SetActive(true);
     for (const float side : {-1.f, 1.f}) {
         SceneObject& slot = *listPosPlayer[side < 0 ? 0 : 1];
@@ -179,10 +189,19 @@ Routine LobbyManagerPVP::StartMatch() {
     DelayLoadScene();
 }
 
+void LobbyManagerPVP::StakeMatch() {
+    const int mine = MyProperties().Find(wire::playerPoint).value_or(PlayerElementPVP::InitPoint());
+    const wire::Player* other = ArenaRooms().Other();
+    // The opponent's card may follow its arrival by a moment.
+    stake.Place(dataPointPVP, mine, other ? other->properties.Find(wire::playerPoint).value_or(mine) : mine);
+}
+
 void LobbyManagerPVP::DelayLoadScene() {
     const int map = ArenaRooms().RoomProperties().Get(wire::randomMap);
     Log::Debug("Ran Map {}", map);
     StopListening();
+    // The match scene keeps it from here.
+    stake = {};
     WinClaims::SetOut();
     LoadingSceneManager::LoadScene(Numbered("Level", map));
     if (Cn->MyItem.TicketArena > 0) {
@@ -197,12 +216,21 @@ void LobbyManagerPVP::FindMatchFail() {
     isMatching = isJoinedRoom = false;
     timeMatching = {};
     matchStart.Stop();
+    stake.Withdraw();
 
     textMatch->SetText("Find Match");
     shadownMatching->SetActive(false);
     InsideRoomPanel->SetActive(false);
     playerListEntries.clear();
     for (const auto& slot : listPosPlayer) slot->DestroyChildren();
+}
+
+// Leaving the face-off for another screen, or closing the game there, leaves the room too, so that the
+// opponent is back to searching and no match has taken place. Without a connection the room cannot be left.
+void LobbyManagerPVP::OnDestroy() {
+    if (!stake.IsPlaced() || !ArenaRooms().InRoom()) return;
+    ArenaRooms().LeaveRoom();
+    stake.Withdraw();
 }
 
 void LobbyManagerPVP::CancelFindMatch() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "arena/network/room_member.h"
+#include "arena/result/rating.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/template.h"
@@ -26,6 +27,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     bool MaySearch();
@@ -33,6 +35,7 @@ private:
     void FindMatchFail();
     void CancelFindMatch();
     Routine StartMatch();
+    void StakeMatch();
     void DelayLoadScene();
     void ShowCard(const wire::Player& player);
 
@@ -53,9 +56,12 @@ private:
     Ref<Label> textMatch, textPTest;
     Ref<TextField> inputIDUnique;
     Sound soundFight;
+    DataPointPVP dataPointPVP;
 
     std::map<int, Ref<PlayerInfoLobby>> playerListEntries;
     Seconds timeMatching{};
     bool isMatching = false, isJoinedRoom = false;
     Task matchStart;
+    // From the face-off on, the match counts: a kill there leaves the opponent to win by a walkover.
+    Stake stake, lostStake;
 };

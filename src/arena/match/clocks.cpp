@@ -57,7 +57,9 @@ Routine CountdownTimer::RunDots() {
 
 void CountdownTimer::OnFrame() {
     const auto left = SecondsLeft();
-    timeWaiting += Seconds(Time::Delta());
+    // A start time that could not reach this device while its connection was gone is no sign that the other
+    // player stayed away.
+    if (ArenaRooms().InRoom()) timeWaiting += Seconds(Time::Delta());
     if (shadownWaitPlayer->IsActiveSelf() && (left || timeEnd || timeWaiting >= longestWait)) {
         isEndTimeWaiting = !left && !timeEnd;
         shadownWaitPlayer->SetActive(false);

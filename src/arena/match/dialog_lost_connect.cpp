@@ -34,7 +34,11 @@ void DialogLostConnect::OnRejoinedRoom() {
 }
 
 void DialogLostConnect::OnRejoinFailed() {
-    if (isLostConnect) GiveUp();
+    if (!isLostConnect) return;
+    if (!ArenaRooms().HasRelayRestarted()) return GiveUp();
+    isLostConnect = false;
+    ExitDialogOf(*this);
+    GameManagerPVP::Instance().CallOff();
 }
 
 void DialogLostConnect::GiveUp() {

@@ -12,6 +12,7 @@
 #include "core/analytics/screen_instant.h"
 #include "core/data/connect_data.h"
 #include "core/dialogs/dialog_manager.h"
+#include "core/dialogs/toast.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/storage/settings.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int coinsForAWin = 10;
 constexpr auto resultDelay = 0.5s;
+constexpr auto callOffNoticeTime = 2.5s;
 // Longer than the relay takes to notice that a connection has gone silent.
 constexpr double lossClaimDelay = 8;
 
@@ -72,12 +74,7 @@ void GameManagerPVP::OnStart() {
     myPoints = MyProperties().Find(wire::playerPoint).value_or(PlayerElementPVP::InitPoint());
     const wire::Player* other = GetPlayerOther();
     otherPoints = other ? other->properties.Get(wire::playerPoint) : myPoints;
-    // Until there is a result the match counts as lost, so that closing the game, or its end by a kill or a
-    // flat battery, keeps no points.
-    if (PlayerCount() > 0) {
-        UtilsLocal::Cn->MyItem.PointArena = ResultOf(false).mine.total;
-        UtilsLocal::Cn->SaveRanking();
-    }
+    if (PlayerCount() > 0) Stake().Place(dataPointPVP, myPoints, otherPoints);
 
     Run(AwaitStart());
     ArenaRooms().Publish({{wire::playerLoadedLevel, true}});
@@ -101,6 +98,7 @@ void GameManagerPVP::SetControlMobile(bool on) {
 }
 
 void GameManagerPVP::OnFrame() {
+    claims.Watch();
     if (isDecided || DialogLostConnect::isLostConnect) return;
     if (const auto outcome = claims.Outcome()) return LoadWinLoseDialog(*outcome);
     // Each loss of the connection gives the other player the whole time to come back.
@@ -115,7 +113,11 @@ bool GameManagerPVP::IsOpponentAway() const {
 
 void GameManagerPVP::WinUnopposed() {
     if (isDecided) return;
-    if (!GetPlayerOther()) return LoadWinLoseDialog(true);
+    // Only the relay says that the other player has gone: a room that this device has lost shows nobody.
+    if (!GetPlayerOther()) {
+        if (PlayerCount() == 1) LoadWinLoseDialog(true);
+        return;
+    }
     // An opponent who still has a seat may be waiting for this player just the same, so the relay decides.
     if (!std::exchange(hasClaimedWalkover, true)) ArenaRooms().Publish({{wire::playerCheckWin, 1}});
 }
@@ -161,7 +163,7 @@ Routine GameManagerPVP::CallTime() {
     const wire::Player* other = GetPlayerOther();
     // The last place known of a player who has gone is no place in the race.
     if (!other || rooms.IsAway(other->actor)) co_return WinUnopposed();
-    if (WinsAtTimeOut(StandingOf(rooms.Me()), StandingOf(*other), rooms.IsMasterClient())) {
+    if (WinsAtTimeOut(StandingOf(rooms.Me()), claims.Believed(*other), rooms.IsMasterClient())) {
         rooms.Publish({{wire::playerCheckWin, 1}});
         co_return;
     }
@@ -173,6 +175,17 @@ Routine GameManagerPVP::CallTime() {
     if (isDecided) co_return;
     if (IsOpponentAway()) co_return WinUnopposed();
     rooms.Publish({{wire::playerCheckLose, 1}});
+}
+
+void GameManagerPVP::CallOff() {
+    if (std::exchange(isDecided, true)) return;
+    UtilsLocal::Cn->MyItem.PointArena = myPoints;
+    Settings::SetInt(UtilsLocal::POINT_ARENA, myPoints);
+    PayCoins();
+    SetControlMobile(false);
+    Toast::ShowText("The arena's server was restarted: the match does not count");
+    isLeaveGame = true;
+    After(callOffNoticeTime, [] { Scenes::Load("MenuPVP"); });
 }
 
 void GameManagerPVP::LoadWinLoseDialog(bool isWin) {

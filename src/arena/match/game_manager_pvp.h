@@ -29,6 +29,9 @@ public:
     // The first call decides the match.
     void LoadWinLoseDialog(bool isWin);
     void HandleWinLoseWhenTimeOut();
+    // The relay has lost the room for both players, as when it restarts: neither can win the match, and it
+    // does not count.
+    void CallOff();
     // The coins that the race has shown on the counter become the player's gold, win or lose.
     static void PayCoins();
     static const wire::Player* GetPlayerOther() { return ArenaRooms().Other(); }

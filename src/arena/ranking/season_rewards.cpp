@@ -64,7 +64,7 @@ void DialogClaimRewardRank::SaveReward() {
     Cn->MyItem.SeasonRankPlay = Cn->MyItem.SeasonRankCurrent;
     Settings::SetInt(SEASON_RANK_PLAY, int(Cn->MyItem.SeasonRankPlay));
     Settings::SetInt(IS_CLAIM_RANKING, 1);
-    LeaderBoardController::GiveUpPlace();
+    LeaderBoardController::CloseSeason();
 }
 
 void DialogClaimRewardRank::OnClickClaim() { ExitDialogOf(*this); }

@@ -4,6 +4,7 @@
 
 #include "base/data.h"
 #include "core/data/connect_data.h"
+#include "engine/storage/settings.h"
 
 int DataPointPVP::GetPointWinLose(int own, int other, bool isWin) const {
     for (const ListPointGeneral& row : ListPoint) {
@@ -35,4 +36,24 @@ void Read(const Data& data, DataPointPVP& table) {
         };
         table.ListPoint.push_back({row["pointMinus"].Int(), bonus(0), bonus(1)});
     }
+}
+
+void Stake::Place(const DataPointPVP& table, int mine, int other) {
+    using namespace UtilsLocal;
+    if (!before) {
+        before = {Settings::GetInt(POINT_ARENA), Settings::GetInt(IS_UPDATE_RANK),
+                  Settings::GetInt(IS_CLAIM_RANKING)};
+    }
+    Cn->MyItem.PointArena = table.ResultOf(mine, other, false).mine.total;
+    Cn->SaveRanking();
+}
+
+void Stake::Withdraw() {
+    using namespace UtilsLocal;
+    if (!before) return;
+    Cn->MyItem.PointArena = before->points;
+    Settings::SetInt(POINT_ARENA, before->points);
+    Settings::SetInt(IS_UPDATE_RANK, before->isUpdatePending);
+    Settings::SetInt(IS_CLAIM_RANKING, before->hasClaimed);
+    before.reset();
 }

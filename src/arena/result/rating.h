@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 class Data;
@@ -35,3 +36,19 @@ struct DataPointPVP {
 
 // By the name of its table.
 void Read(const Data& data, DataPointPVP& table);
+
+// Until a match has a result it is stored as lost, so that closing the game, or its end by a kill or a flat
+// battery, keeps no points.
+class Stake {
+public:
+    void Place(const DataPointPVP& table, int mine, int other);
+    // The match did not take place after all: the rating is as it was.
+    void Withdraw();
+    bool IsPlaced() const { return before.has_value(); }
+
+private:
+    struct Before {
+        int points = 0, isUpdatePending = 0, hasClaimed = 0;
+    };
+    std::optional<Before> before;
+};

@@ -40,8 +40,10 @@ void TakePlace(int place, int points) {
     // A late answer about a season whose reward has been paid.
     if (HasClaimed()) return;
     Cn->MyItem.MyRanking = place;
-    // A result that is still on its way is newer than what the board knows.
-    if (!LeaderBoardController::IsNeedUpdateMyRank()) Cn->MyItem.PointArena = points;
+    // A result that is still on its way is newer than what the board knows, and the final points of a
+    // season that has ended are no longer the player's.
+    if (!LeaderBoardController::IsNeedUpdateMyRank() && !LeaderBoardController::IsRewardDue())
+        Cn->MyItem.PointArena = points;
     // The reward hangs on the place, and the player may quit before seeing the ranking screen again.
     Cn->SaveUser();
 }
@@ -68,6 +70,14 @@ bool LeaderBoardController::IsRewardDue() {
 void LeaderBoardController::GiveUpPlace() {
     Cn->MyItem.MyRanking = 0;
     Cn->MyItem.PointArena = PlayerElementPVP::defaultPoints;
+    Cn->SaveUser();
+}
+
+void LeaderBoardController::CloseSeason() {
+    const auto mine = std::ranges::find(AllRanking, Cn->MyItem.IdArena, &Rank::IdArena);
+    const bool hasPlayedSince = mine != AllRanking.end() && int(mine->Point) != Cn->MyItem.PointArena;
+    if (!hasPlayedSince) return GiveUpPlace();
+    Cn->MyItem.MyRanking = 0;
     Cn->SaveUser();
 }
 

@@ -27,6 +27,9 @@ public:
     static bool IsRewardDue();
     // Back to no place and a newcomer's points.
     static void GiveUpPlace();
+    // Once the reward of a season that is over has been paid: no place, and the points of a newcomer, unless
+    // the player has already played for points in the new season.
+    static void CloseSeason();
 
     void OnCreate() override;
     void OnStart() override { CheckOnceTimeIsKnown(); }

@@ -134,7 +134,10 @@ void ConnectData::SaveUser() const {
 void ConnectData::SaveSpin() const { Settings::SetInt(FreeRoudSpin, MyItem.FreeRound); }
 
 void ConnectData::SaveRanking() {
-    MyItem.SeasonRankPlay = MyItem.SeasonRankCurrent;
+    // A place in a season that has ended keeps that season the player's until its reward is claimed.
+    const bool isRewardDue = MyItem.MyRanking > 0 && MyItem.SeasonRankPlay < MyItem.SeasonRankCurrent &&
+                             Settings::GetInt(IS_CLAIM_RANKING) == 0;
+    if (!isRewardDue) MyItem.SeasonRankPlay = MyItem.SeasonRankCurrent;
     Settings::SetInt(IS_UPDATE_RANK, 1);
     Settings::SetInt(IS_CLAIM_RANKING, 0);
     Settings::SetInt(POINT_ARENA, MyItem.PointArena);
