@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 
 #include "engine/device/device.h"
 #include "engine/physics/collider.h"
@@ -36,6 +38,7 @@ struct StarSight {
     Rect plaque;
     std::array<Vec2, 2> framings{};
     float heroAboveFloor = 0;
+    Vec2 heroSize{};
     Vec2 starSize{};
     float viewAspect = 0;
     // Floors on top of boxes, and on the wheel's cars all the way round, as offsets from where each is
@@ -48,6 +51,7 @@ struct StarSight {
         sight.plaque = InView(OnScreen(*FindObject("StarPanel/Plaque")));
         sight.viewAspect = Camera::MainView().Size().x / Camera::MainView().Size().y;
         sight.heroAboveFloor = game.Hero().Position().y;
+        sight.heroSize = game.Hero().Get<Collider>().Bounds().Size();
         // Away from the room's edges, the camera frames the hero as it would anywhere.
         LevelManager::Instance().bounds = {};
         const auto settled = [&] {
@@ -93,24 +97,56 @@ struct StarSight {
         }
     }
 
-    // How many of the places where the hero may stand show the star over the plaque, facing one way or the
-    // other, with the camera kept inside the level.
-    int PlacesShowingOverThePlaque(const LevelLayout& level, Vec2 star) const {
-        const float viewHeight = 2 * level.cameraSize.value_or(Camera::usualSize);
-        const Vec2 viewSize{viewAspect * viewHeight, viewHeight};
-        const Rect limits = level.grid.Box().Area().Grown(-viewSize / 2.f);
-        const Rect drawn = Rect::Around(star, starSize);
-        int places = 0;
-        for (const Vec2 floor : FloorsOf(level)) {
-            if (std::abs(floor.x - star.x) > viewSize.x || floor.y > star.y) continue;
-            for (const Vec2 framing : framings) {
-                Vec2 centre = floor + Vec2(0, heroAboveFloor) + (0.5f - framing) * viewSize;
-                centre = glm::max(glm::min(centre, limits.max), limits.min);
-                if (limits.Size().x < 0) centre.x = limits.Centre().x;
-                if (InView(drawn, Rect::Around(centre, viewSize)).Overlaps(plaque)) ++places;
+    // False ground is drawn over what it holds until the hero steps into it, and stays open after. The lid is
+    // the stretch of it around the star, with those that touch it, as the scenery covers them.
+    static std::optional<Rect> LidOver(const CellGrid& grid, Vec2 star) {
+        const int x = int(std::floor(star.x)), y = int(std::floor(star.y));
+        if (!grid.Box().Contains(x, y) || grid.At(x, y) != Cell::FalseGround) return std::nullopt;
+        constexpr Vec2 touching{0.2f, 0.2f};
+        const std::vector<CellBox> stretches = grid.Merged(Cell::FalseGround);
+        Rect lid = CellBox{x, y, 1, 1}.Area();
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const CellBox& stretch : stretches) {
+                const Rect joined = lid.Union(stretch.Area());
+                if (joined != lid && lid.Grown(touching).Overlaps(stretch.Area())) {
+                    lid = joined;
+                    grew = true;
+                }
             }
         }
+        return lid;
+    }
+
+    // How many of the places where the hero may stand show the star over the plaque, facing one way or the
+    // other, with the camera kept inside the level. A star under false ground shows only to a hero who has
+    // opened it.
+    int PlacesShowingOverThePlaque(const LevelLayout& level, Vec2 star) const {
+        const std::optional<Rect> lid = LidOver(level.grid, star);
+        const float viewWidth = ViewSize(level).x;
+        int places = 0;
+        for (const Vec2 floor : FloorsOf(level)) {
+            if (std::abs(floor.x - star.x) > viewWidth || floor.y > star.y) continue;
+            const Rect hero{floor - Vec2(heroSize.x / 2, 0), floor + Vec2(heroSize.x / 2, heroSize.y)};
+            if (lid && !lid->Overlaps(hero)) continue;
+            for (const Vec2 framing : framings) places += ShownOverThePlaque(level, floor, framing, star);
+        }
         return places;
+    }
+
+    // Whether the star shows over the plaque to a hero who stands still on that floor, framed so.
+    bool ShownOverThePlaque(const LevelLayout& level, Vec2 floor, Vec2 framing, Vec2 star) const {
+        const Vec2 viewSize = ViewSize(level);
+        const Rect limits = level.grid.Box().Area().Grown(-viewSize / 2.f);
+        Vec2 centre = floor + Vec2(0, heroAboveFloor) + (0.5f - framing) * viewSize;
+        centre = glm::max(glm::min(centre, limits.max), limits.min);
+        if (limits.Size().x < 0) centre.x = limits.Centre().x;
+        return InView(Rect::Around(star, starSize), Rect::Around(centre, viewSize)).Overlaps(plaque);
+    }
+
+    Vec2 ViewSize(const LevelLayout& level) const {
+        const float viewHeight = 2 * level.cameraSize.value_or(Camera::usualSize);
+        return {viewAspect * viewHeight, viewHeight};
     }
 
     // Where a thing that travels passes, a cell or less apart, as offsets from where it starts.
@@ -164,21 +200,30 @@ struct StarSight {
 }  // namespace
 
 // A floor, and a star so high above it a little ahead of the hero's start, with room for the camera all
-// around. The hero may start on a crate.
-std::string RoomWithAStar(int cellsUp, bool onACrate) {
+// around. The hero may start on a crate, and false ground may cover the star and so many rows under it.
+std::string RoomWithAStar(int cellsUp, bool onACrate, int lidRows = 0, int starColumn = 16) {
     constexpr int width = 60;
     std::string grid;
     for (int row = 14; row > 0; --row) {
         std::string line(width, '.');
-        if (row == cellsUp) line[16] = '*';
+        if (lidRows > 0 && row <= cellsUp + 1 && row >= cellsUp - lidRows) std::fill_n(&line[13], 7, '%');
+        if (row == cellsUp) line[starColumn] = '*';
         if (onACrate && row == 2) line[10] = 'S';
         grid += line + '\n';
     }
     std::string floor(width, '.');
     floor[10] = onACrate ? 'B' : 'S';
     grid += floor + '\n';
-    for (int row = 0; row < 9; ++row) grid += std::string(width, '#') + '\n';
+    for (int row = 0; row < 9; ++row) grid.append(width, '#').push_back('\n');
     return grid;
+}
+
+bool CameraShowsTheStarOnThePlaque() {
+    const Collider& star = FindFirst<StarItem>()->Get<Collider>();
+    const Vec2 corner = Camera::WorldToLayout(star.Bounds().min),
+               oppositeCorner = Camera::WorldToLayout(star.Bounds().max);
+    const Rect shown{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)};
+    return shown.Overlaps(OnScreen(*FindObject("StarPanel/Plaque")));
 }
 
 // The measure agrees with what the camera shows: a star nine and a half cells over the floor, a fifth of a
@@ -193,20 +238,69 @@ TEST(StarsOfALevel, TheMeasureSeesAStarOnThePlaqueWhereTheCameraShowsIt) {
         SCOPED_TRACE(testing::Message() << cellsUp << " cells up" << (onACrate ? ", from a crate" : ""));
         const std::string grid = RoomWithAStar(cellsUp, onACrate);
         game.InRoom(grid).Run(3s);
-        const Collider& star = FindFirst<StarItem>()->Get<Collider>();
-        const Vec2 corner = Camera::WorldToLayout(star.Bounds().min),
-                   oppositeCorner = Camera::WorldToLayout(star.Bounds().max);
-        const Rect shown{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)};
-        EXPECT_EQ(shown.Overlaps(OnScreen(*FindObject("StarPanel/Plaque"))), onThePlaque);
+        EXPECT_EQ(CameraShowsTheStarOnThePlaque(), onThePlaque);
 
         const LevelLayout room = library.LevelFrom(grid, "room");
-        EXPECT_EQ(sight.PlacesShowingOverThePlaque(room, star.Object().Position()) > 0, onThePlaque);
+        EXPECT_EQ(sight.PlacesShowingOverThePlaque(room, FindFirst<StarItem>()->Object().Position()) > 0,
+                  onThePlaque);
     }
 }
 
-// Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
-TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
+// Hidden in false ground, a star shows only to a hero who has stepped in: from beside it, or from a floor
+// that the lid reaches down to.
+TEST(StarsOfALevel, FalseGroundHidesAStarUntilTheHeroOpensIt) {
     auto game = Launch();
+    const StarSight sight = StarSight::Measure(game);
+    LevelLibrary library{Device::ResourceFolder() / "levels"};
+    constexpr int cellsUp = 9;
+    for (const auto& [lidRows, shown] : {std::pair{1, false}, {cellsUp - 1, true}}) {
+        SCOPED_TRACE(testing::Message() << lidRows << " rows of false ground under the star");
+        const LevelLayout room = library.LevelFrom(RoomWithAStar(cellsUp, false, lidRows), "room");
+        const PlacedThing& star = *room.Placed(symbols::stars).front();
+        EXPECT_EQ(sight.PlacesShowingOverThePlaque(room, star.position) > 0, shown);
+    }
+}
+
+// The window can be resized and made full screen, so the game is played from 4:3 to 21:9.
+struct ScreenShape {
+    const char* name;
+    glm::ivec2 size;
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) { *out << shape.size.x << "x" << shape.size.y; }
+
+class StarsOfALevelOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+// On every shape, the measure sees a star on the plaque just where the camera draws it there, for stars at
+// heights and columns around the plaque's, seen from the floor and from a crate.
+TEST_P(StarsOfALevelOnScreen, TheMeasureAgreesWithTheCamera) {
+    auto game = Launch({}, {.size = GetParam().size});
+    const StarSight sight = StarSight::Measure(game);
+    LevelLibrary library{Device::ResourceFolder() / "levels"};
+    std::set<bool> outcomes;
+    for (const bool onACrate : {false, true}) {
+        for (int cellsUp = 7; cellsUp <= 12; ++cellsUp) {
+            for (const int column : {11, 13, 15, 17, 19, 21}) {
+                SCOPED_TRACE(testing::Message() << cellsUp << " cells up in column " << column
+                                                << (onACrate ? ", from a crate" : ""));
+                const std::string grid = RoomWithAStar(cellsUp, onACrate, 0, column);
+                game.InRoom(grid).Run(3s);
+                const bool shown = CameraShowsTheStarOnThePlaque();
+                const Vec2 floor = game.Hero().Position() - Vec2(0, sight.heroAboveFloor);
+                const Vec2 star = FindFirst<StarItem>()->Object().Position();
+                EXPECT_EQ(
+                    sight.ShownOverThePlaque(library.LevelFrom(grid, "room"), floor, sight.framings[0], star),
+                    shown);
+                outcomes.insert(shown);
+            }
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 2U) << "the stars all show, or none does";
+}
+
+// Otherwise a star high over a floor shows beside the HUD's stars and passes for a fourth.
+TEST_P(StarsOfALevelOnScreen, NoneShowsWhereTheHudsStarsAre) {
+    auto game = Launch({}, {.size = GetParam().size});
     const StarSight sight = StarSight::Measure(game);
     const LevelLibrary library{Device::ResourceFolder() / "levels"};
     for (int number = 1; number <= WorldMapManager::lastLevel; ++number) {
@@ -219,3 +313,11 @@ TEST(StarsOfALevel, NoneShowsWhereTheHudsStarsAre) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, StarsOfALevelOnScreen,
+                         testing::Values(ScreenShape{"FourByThree", {960, 720}},
+                                         ScreenShape{"SixteenByTen", {1152, 720}},
+                                         ScreenShape{"SixteenByNine", {1280, 720}},
+                                         ScreenShape{"Phone", {1560, 720}},
+                                         ScreenShape{"UltraWide", {1680, 720}}),
+                         [](const testing::TestParamInfo<ScreenShape>& shape) { return shape.param.name; });
