@@ -52,13 +52,31 @@ double AreaWithin(const Rect& clip, std::array<Vec2, 3> corners) {
     return std::abs(twice) / 2;
 }
 
-Fill Filled(glm::ivec2 size, std::span<const Batch> batches) {
+// Within the clip rectangles of the batches and the area.
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Rect& area) {
     Fill fill;
     for (const Batch& batch : batches) {
+        const Rect clip = batch.clip.Intersection(area);
+        if (!(clip.min.x < clip.max.x && clip.min.y < clip.max.y)) continue;
         double pixels = 0;
         for (auto corner = batch.vertices.begin(); corner != batch.vertices.end(); corner += 3)
-            pixels += AreaWithin(batch.clip, {corner[0].position, corner[1].position, corner[2].position});
+            pixels += AreaWithin(clip, {corner[0].position, corner[1].position, corner[2].position});
         (batch.opaque ? fill.opaque : fill.blended) += pixels / (double(size.x) * size.y);
+    }
+    return fill;
+}
+
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches) { return Filled(size, batches, {{0, 0}, size}); }
+
+// What the window filled: the changed areas of the kept frame, with their background, and then the whole
+// screen from that, or else the whole frame.
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Window::Drawn& drawn) {
+    if (!drawn.fromKept) return Filled(size, batches);
+    Fill fill{.opaque = 1};
+    for (const Rect& area : drawn.areas) {
+        const Fill within = Filled(size, batches, area);
+        fill.blended += within.blended;
+        fill.opaque += within.opaque + area.Size().x * area.Size().y / (double(size.x) * size.y);
     }
     return fill;
 }
@@ -101,7 +119,7 @@ struct TimedWindow : Window {
         shownAt.push_back(std::chrono::steady_clock::now());
         // Counting is the benchmark's own work, and is left out of the game's time.
         const double countingStart = ThreadProcessorSeconds();
-        const Fill frame = Filled(size, batches);
+        const Fill frame = Filled(size, batches, LastDrawn());
         counting += ThreadProcessorSeconds() - countingStart;
         fill.blended += frame.blended;
         fill.opaque += frame.opaque;
