@@ -157,10 +157,12 @@ struct TimedWindow : Window {
 
 // A screen as it stands, animated but without input, in the real window. Each is shown by a launch of its
 // own, since quitting the window quits the game.
-void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& prepare) {
+void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& prepare,
+                     bool drawnWhole = false) {
     Game game = Launch();
     prepare(game);
     TimedWindow window;
+    window.redrawsOnlyChanges = !drawnWhole;
     int frame = 0;
     RunInWindow(window, [&] {
         game.Frames(1);
@@ -196,14 +198,19 @@ void MeasureDrawing() {
     const std::string level = FindBusiestLevel(Launch());
     const VirtualScreen screen;
 
-    // The floor: what showing costs at all, and what one picture over the whole screen adds.
-    MeasureInWindow("an empty frame", [](Game& game) {
+    // The floor: what showing costs at all, and what one picture over the whole screen adds, both when the
+    // window keeps the frame that does not change and when it draws it whole each time.
+    const auto empty = [](Game& game) {
         game.LoadFixture(R"({"Camera": {"Camera": {"background": "#000000"}}})");
-    });
-    MeasureInWindow("one opaque picture over the screen", [](Game& game) {
+    };
+    const auto onePicture = [](Game& game) {
         game.LoadFixture(R"({"Camera": {"Camera": {}}, "Screen": {"Canvas": {}, "children": {
             "Picture": {"stretch": 1, "Image": {"sprite": "Home.Sky", "keepShape": false}}}}})");
-    });
+    };
+    MeasureInWindow("an empty frame", empty);
+    MeasureInWindow("an empty frame, drawn whole", empty, true);
+    MeasureInWindow("one opaque picture over the screen", onePicture);
+    MeasureInWindow("one opaque picture over the screen, drawn whole", onePicture, true);
 
     MeasureInWindow("the home screen", [](Game&) {});
     MeasureInWindow("the map", [](Game& game) { game.Tap("Play").Run(2s); });
