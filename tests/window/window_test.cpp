@@ -31,13 +31,29 @@ TEST(Window, ShowsTheHomeScreenAndAClickOnPlayChangesThePicture) {
     EXPECT_EQ(game.Stop(), 0);
 }
 
-// Without a graphics card only what changed is drawn again, into the kept frame: the screen shows what
-// drawing the frame whole shows.
-TEST(Window, RedrawingOnlyWhatChangedShowsTheSameAsDrawingItAll) {
+struct Differences {
+    int most = 0;
+    std::size_t bytes = 0;
+};
+
+Differences Between(std::string_view a, std::string_view b) {
+    Differences differences;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        const int difference = std::abs(int(std::uint8_t(a[at])) - int(std::uint8_t(b[at])));
+        differences.bytes += difference > 0;
+        differences.most = std::max(differences.most, difference);
+    }
+    return differences;
+}
+
+// Without a graphics card only what changed is drawn again, into the kept frame, and the painter spares
+// pixels: the screen shows what drawing the frame whole shows, and what drawing every picture as it is given
+// shows.
+TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) {
     const VirtualScreen screen;
     auto game = Launch();
     Window window("Quillbrook", Screen::designSize);
-    Renderer renderer(window);
+    Renderer renderer(window), plain(window, false);
     const auto shown = [&] {
         std::this_thread::sleep_for(200ms);
         return screen.Picture();
@@ -59,17 +75,18 @@ TEST(Window, RedrawingOnlyWhatChangedShowsTheSameAsDrawingItAll) {
         window.redrawsOnlyChanges = false;
         renderer.Draw();
         const std::string whole = shown();
+        plain.Draw();
+        const std::string asGiven = shown();
         window.redrawsOnlyChanges = true;
-        std::size_t differing = 0;
-        int most = 0;
-        for (std::size_t at = 0; at < kept.size(); ++at) {
-            const int difference = std::abs(int(std::uint8_t(kept[at])) - int(std::uint8_t(whole[at])));
-            differing += difference > 0;
-            most = std::max(most, difference);
-        }
+
         // The driver rounds a blend into a picture of its own the other way now and then.
-        EXPECT_LE(most, 1) << name;
-        EXPECT_LT(differing, kept.size() / 10'000) << name;
+        const Differences ofKept = Between(kept, whole);
+        EXPECT_LE(ofKept.most, 1) << name;
+        EXPECT_LT(ofKept.bytes, kept.size() / 10'000) << name;
+        // Cutting pictures into blocks moves where their texels are sampled by a rounding error at most.
+        const Differences ofSparing = Between(whole, asGiven);
+        EXPECT_LE(ofSparing.most, 2) << name;
+        EXPECT_LT(ofSparing.bytes, kept.size() / 20) << name;
     };
     const auto run = [&] { game.Frames(8); };
     compare("home", false, run);

@@ -22,7 +22,7 @@ constexpr int usualRefreshRate = 60;
 constexpr int smallestBlockGivenBack = 512 * 1024;
 // Drawing the changes of a frame into the kept one and showing that costs less than drawing it all only while
 // the changes cover less of the screen than this.
-constexpr float mostChangedShare = 0.6f;
+constexpr float mostChangedShare = 0.4f;
 // Without a graphics card the driver fills pixels on a thread for each core. Handing the work out costs
 // processor time of its own, and this many hold the frame rate on the busiest screens.
 constexpr auto drawingThreads = "4";
@@ -97,7 +97,17 @@ void Submit(SDL_Renderer* renderer, const Batch& batch, const Rect* within, std:
     const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : premultiplied;
     SDL_Texture* texture =
         batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle.get() : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+        // The driver reads the sampling when it draws, which may be after the next batches have been given.
+        const SDL_ScaleMode sampling = batch.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode before = sampling;
+        SDL_GetTextureScaleMode(texture, &before);
+        if (before != sampling) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(texture, sampling);
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer, blend);
 
     const SDL_Rect pixels = WholePixels(clip);

@@ -212,10 +212,15 @@ void MeasureDrawing() {
     MeasureInWindow("one opaque picture over the screen", onePicture);
     MeasureInWindow("one opaque picture over the screen, drawn whole", onePicture, true);
 
-    MeasureInWindow("the home screen", [](Game&) {});
-    MeasureInWindow("the map", [](Game& game) { game.Tap("Play").Run(2s); });
-    MeasureInWindow("a dialog over the map",
-                    [](Game& game) { game.Tap("Play").Run(2s).Tap("Level1").Run(1s); });
+    const std::pair<std::string_view, std::function<void(Game&)>> screens[] = {
+        {"the home screen", [](Game&) {}},
+        {"the map", [](Game& game) { game.Tap("Play").Run(2s); }},
+        {"a dialog over the map", [](Game& game) { game.Tap("Play").Run(2s).Tap("Level1").Run(1s); }},
+    };
+    for (const auto& [name, prepare] : screens) {
+        MeasureInWindow(name, prepare);
+        MeasureInWindow(fmt::format("{}, drawn whole", name), prepare, true);
+    }
 
     const Game game = Launch();
     Tour tour(game, level, 20);
