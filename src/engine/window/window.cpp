@@ -24,8 +24,9 @@ constexpr int smallestBlockGivenBack = 512 * 1024;
 // the changes cover less of the screen than this.
 constexpr float mostChangedShare = 0.4f;
 // Without a graphics card the driver fills pixels on a thread for each core. Handing the work out costs
-// processor time of its own, and this many hold the frame rate on the busiest screens.
-constexpr auto drawingThreads = "4";
+// processor time of its own, and this many hold the frame rate on the busiest screens, also on a busy
+// machine.
+constexpr auto drawingThreads = "6";
 
 // Names that OpenGL drivers which draw on the processor give themselves.
 constexpr std::array softwareDrivers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
