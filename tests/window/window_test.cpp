@@ -59,17 +59,17 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
         return screen.Picture();
     };
     // Things move further between the last two frames than in a step, and would leave more behind.
-    const auto compare = [&](std::string_view name, bool movesLittle, const std::function<void()>& moveOn) {
+    const auto compare = [&](std::string_view name, bool keptFrame, const std::function<void()>& moveOn) {
         for (int frame = 0; frame < 3; ++frame) renderer.Draw(), game.Frames(1);
         moveOn();
         renderer.Draw();
         const Window::Drawn& drawn = window.LastDrawn();
         float redrawn = 0;
         for (const Rect& area : drawn.areas) redrawn += area.Size().x * area.Size().y;
-        if (movesLittle) {
+        if (keptFrame) {
             EXPECT_TRUE(drawn.fromKept) << name;
             EXPECT_GT(redrawn, 0) << name;
-            EXPECT_LT(redrawn, 0.4f * Screen::designSize.x * Screen::designSize.y) << name;
+            EXPECT_LT(redrawn, 0.5f * Screen::designSize.x * Screen::designSize.y) << name;
         }
         const std::string kept = shown();
         window.redrawsOnlyChanges = false;
@@ -91,7 +91,7 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
     const auto run = [&] { game.Frames(8); };
     compare("home", false, run);
     game.Tap("Play").Run(2s);
-    compare("map", true, run);
+    compare("map", false, run);
     game.Tap("Level1").Run(1s);
     compare("a dialog over the map", true, run);
     game.InLevel(84);
@@ -99,6 +99,8 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
 
     game.LoadFixture(R"({"Camera": {"Camera": {}}, "Screen": {"Canvas": {}, "children": {
         "Picture": {"stretch": 1, "Image": {"sprite": "Home.Sky", "keepShape": false}},
+        "Veil": {"stretch": 1, "opacity": 0.5, "Image": {"sprite": "Home.Sky", "keepShape": false}},
+        "Tint": {"stretch": 1, "opacity": 0.3, "Image": {"solid": true, "color": "#203040"}},
         "Ball": {"size": [60, 60], "Image": {"sprite": "Fx.dot"}}}}})");
     compare("a ball that leaps", true, [] { FindObject("Ball")->SetPosition({300, 100}); });
 }

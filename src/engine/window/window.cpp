@@ -20,9 +20,9 @@ namespace {
 constexpr glm::ivec2 smallestSize{480, 270};
 constexpr int usualRefreshRate = 60;
 constexpr int smallestBlockGivenBack = 512 * 1024;
-// Drawing the changes of a frame into the kept one and showing that costs less than drawing it all only while
-// the changes cover less of the screen than this.
-constexpr float mostChangedShare = 0.4f;
+// Showing the kept frame costs about as much as filling the screen once, and drawing into it area by area
+// half as much again, in screens' worth of pixels.
+constexpr float keptFrameCost = 1.5f;
 // Without a graphics card the driver fills pixels on a thread for each core. Handing the work out costs
 // processor time of its own, and this many hold the frame rate on the busiest screens, also on a busy
 // machine.
@@ -118,6 +118,18 @@ void Submit(SDL_Renderer* renderer, const Batch& batch, const Rect* within, std:
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
                           reinterpret_cast<const SDL_Color*>(&first.tint), sizeof first, &first.uv.x,
                           sizeof first, int(vertices.size()), nullptr, 0, 0);
+}
+
+// In screens' worth, counting each polygon's bounds.
+float ScreensFilled(std::span<const Batch> batches, float screenPixels) {
+    float pixels = 0;
+    for (const Batch& batch : batches) {
+        for (const Piece& piece : batch.pieces) {
+            const Vec2 size = glm::max(piece.bounds.Intersection(batch.clip).Size(), 0.f);
+            pixels += size.x * size.y;
+        }
+    }
+    return pixels / screenPixels;
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
@@ -257,14 +269,17 @@ void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batc
 
 const Window::Drawn& Window::LastDrawn() const { return native->drawn; }
 
-// Where most of the screen changes, the frame is drawn whole onto the screen, and the kept one falls behind.
+// Where the frame fills little or changes much, it is drawn whole onto the screen, and the kept one falls
+// behind.
 void Window::Native::DrawChanges(glm::ivec2 size, Color background, std::span<const Batch> batches) {
     SDL_Renderer* target = renderer.get();
     std::vector<Rect> changed = changes.Since(size, background, batches);
     float changedPixels = 0;
     for (const Rect& area : changed) changedPixels += area.Size().x * area.Size().y;
+    const float screenPixels = float(size.x) * float(size.y);
     if (std::exchange(pasted, false)) keptIsCurrent = false;
-    if (changedPixels > mostChangedShare * float(size.x) * float(size.y)) {
+    // The kept frame pays where it spares more than it costs: the filling outside the changed areas.
+    if (ScreensFilled(batches, screenPixels) * (1 - changedPixels / screenPixels) < keptFrameCost) {
         keptIsCurrent = false;
         SetDrawColor(target, background);
         SDL_RenderClear(target);
