@@ -156,6 +156,7 @@ struct Window::Native {
     bool fillsOnProcessor = true;
     // Without a graphics card, the last frame is kept in a picture of its own, and only what changes is drawn
     // again.
+    bool keepsFrames = false;
     Owned<SDL_Texture, SDL_DestroyTexture> kept;
     glm::ivec2 keptSize{};
     bool keptIsCurrent = false;
@@ -164,6 +165,7 @@ struct Window::Native {
     std::vector<Vertex> scratch;
     Drawn drawn;
 
+    void DrawWhole(Color background, std::span<const Batch> batches);
     void DrawChanges(glm::ivec2 size, Color background, std::span<const Batch> batches);
 };
 
@@ -205,6 +207,8 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!native->renderer) Log::Warning("Drawing slowly, without OpenGL: {}", SDL_GetError());
     native->fillsOnProcessor = !native->renderer || DriverFillsOnProcessor();
+    native->keepsFrames =
+        native->renderer && native->fillsOnProcessor && SDL_RenderTargetSupported(native->renderer.get());
 }
 
 Window::~Window() = default;
@@ -257,17 +261,20 @@ void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batc
         return;
     }
     native->drawn = {};
-    if (native->fillsOnProcessor && redrawsOnlyChanges) {
+    if (native->keepsFrames && redrawsOnlyChanges)
         native->DrawChanges(size, background, batches);
-    } else {
-        SetDrawColor(renderer, background);
-        SDL_RenderClear(renderer);
-        for (const Batch& batch : batches) Submit(renderer, batch, nullptr, native->scratch);
-    }
+    else
+        native->DrawWhole(background, batches);
     SDL_RenderPresent(renderer);
 }
 
 const Window::Drawn& Window::LastDrawn() const { return native->drawn; }
+
+void Window::Native::DrawWhole(Color background, std::span<const Batch> batches) {
+    SetDrawColor(renderer.get(), background);
+    SDL_RenderClear(renderer.get());
+    for (const Batch& batch : batches) Submit(renderer.get(), batch, nullptr, scratch);
+}
 
 // Where the frame fills little or changes much, it is drawn whole onto the screen, and the kept one falls
 // behind.
@@ -281,15 +288,16 @@ void Window::Native::DrawChanges(glm::ivec2 size, Color background, std::span<co
     // The kept frame pays where it spares more than it costs: the filling outside the changed areas.
     if (ScreensFilled(batches, screenPixels) * (1 - changedPixels / screenPixels) < keptFrameCost) {
         keptIsCurrent = false;
-        SetDrawColor(target, background);
-        SDL_RenderClear(target);
-        for (const Batch& batch : batches) Submit(target, batch, nullptr, scratch);
-        return;
+        return DrawWhole(background, batches);
     }
     if (keptSize != size) {
         kept.reset(
             SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!kept) Fail("The screen cannot be kept");
+        if (!kept) {
+            Log::Warning("Drawing every frame whole, without a picture to keep it in: {}", SDL_GetError());
+            keepsFrames = false;
+            return DrawWhole(background, batches);
+        }
         // It is shown pixel for pixel, which nearest sampling does at less cost.
         SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
