@@ -14,6 +14,8 @@ constexpr float leastCutPixels = 40'000;
 // Longer runs of a picture's blocks, and larger plain areas, are cut.
 constexpr float longestRunPixels = 128;
 constexpr float subpixel = 1 / 256.f;
+// Less than the rounding of corners to subpixels, after which a pixel's centre falls on its texel's.
+constexpr float alignmentSlack = subpixel / 4;
 
 Tint Premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
@@ -143,7 +145,7 @@ void Painter::Fan(Sprite sprite, const Rect& area, std::span<const Vec2> points,
     const Rect texels{sprite.Baked().uvBottomLeft, sprite.Baked().uvTopRight};
     std::vector<Corner> corners;
     for (const Vec2 point : points) corners.push_back({area.At(point), texels.At(point)});
-    Polygon(sprite ? &textures.Page(*sprite.Baked().page) : nullptr, corners, color, false);
+    Polygon(sprite ? &textures.Page(*sprite.Baked().page) : nullptr, corners, color, {});
 }
 
 // A large area is cut, so that what hides part of it can be left out.
@@ -156,7 +158,7 @@ void Painter::Fill(const Rect& area, Color color) {
     for (int row = 0; row < cuts.y; ++row) {
         for (int column = 0; column < cuts.x; ++column) {
             const Vec2 from = Vec2(column, row) / Vec2(cuts), to = Vec2(column + 1, row + 1) / Vec2(cuts);
-            Quad(nullptr, {area.At(from), area.At(to)}, {}, {}, color, opaque);
+            Quad(nullptr, {area.At(from), area.At(to)}, {}, {}, color, {.opaque = opaque});
         }
     }
 }
@@ -167,7 +169,7 @@ void Painter::Letter(char32_t letter, Vec2 pen, float size, float outline, Color
     const float shownSize = size * glm::length(transform.y);
     const Glyph& glyph = textures.Letter(letter, shownSize, outline);
     Quad(glyph.texture, {pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.uvBottomLeft,
-         glyph.uvTopRight, color, false);
+         glyph.uvTopRight, color, {});
 }
 
 // Without a graphics card every pixel counts. A large picture is cut along its page's blocks: the clear ones
@@ -180,10 +182,14 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     const BakedSprite& baked = sprite.Baked();
     const Texture& page = textures.Page(*baked.page);
     const Rect texels{baked.uvBottomLeft, baked.uvTopRight};
+    const Vec2 pageSize(baked.page->width, baked.page->height);
+    const bool sharp = sparesPixels && FallsOnPixels(area, {texels.At(portion.min) * pageSize,
+                                                            texels.At(portion.max) * pageSize});
     // A part is given as a portion is, in shares of the sprite.
     const auto draw = [&](const Rect& part, bool opaque) {
         const auto at = [&](Vec2 share) { return area.At((share - portion.min) / portion.Size()); };
-        Quad(&page, {at(part.min), at(part.max)}, texels.At(part.min), texels.At(part.max), color, opaque);
+        Quad(&page, {at(part.min), at(part.max)}, texels.At(part.min), texels.At(part.max), color,
+             {opaque, sharp});
     };
     const Vec2 extent = pixels.Size();
     const bool mayBeOpaque = sparesPixels && !additive && color.a * opacity >= 1;
@@ -194,7 +200,6 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     }
 
     // Shares of the sprite and texels of its page, both ways.
-    const Vec2 pageSize(baked.page->width, baked.page->height);
     const auto texel = [&](Vec2 share) { return texels.At(share) * pageSize; };
     const auto share = [&](Vec2 texel) { return (texel / pageSize - texels.min) / texels.Size(); };
     const Rect seen = ShareSeen(area, portion);
@@ -239,6 +244,21 @@ void Painter::SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, C
     drawRuns();
 }
 
+// Whether the area, which shows those texels of its page, has one texel on each pixel, its centre on the
+// pixel's.
+bool Painter::FallsOnPixels(const Rect& area, const Rect& texels) const {
+    if (transform.x.y != 0 || transform.y.x != 0) return false;
+    const Vec2 from = transform.Apply(area.min), to = transform.Apply(area.max);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float texelsPerPixel = (texels.max[axis] - texels.min[axis]) / (to[axis] - from[axis]);
+        const float offset = texels.min[axis] - texelsPerPixel * from[axis];
+        if (std::abs(std::abs(texelsPerPixel) - 1) > alignmentSlack ||
+            std::abs(offset - std::round(offset)) > alignmentSlack)
+            return false;
+    }
+    return true;
+}
+
 // Whether every texel that filtering reads for that part of the sprite is opaque.
 bool Painter::IsOpaque(const BakedSprite& sprite, const Rect& part) const {
     const Vec2 pageSize(sprite.page->width, sprite.page->height);
@@ -258,15 +278,15 @@ Rect Painter::ShareSeen(const Rect& area, const Rect& portion) const {
 }
 
 void Painter::Quad(const Texture* texture, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color,
-                   bool opaque) {
+                   Filling filling) {
     std::array<Corner, 4> corners{{{area.min, uvBottomLeft},
                                    {{area.max.x, area.min.y}, {uvTopRight.x, uvBottomLeft.y}},
                                    {area.max, uvTopRight},
                                    {{area.min.x, area.max.y}, {uvBottomLeft.x, uvTopRight.y}}}};
-    Polygon(texture, corners, color, opaque);
+    Polygon(texture, corners, color, filling);
 }
 
-void Painter::Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque) {
+void Painter::Polygon(const Texture* texture, std::span<Corner> corners, Color color, Filling filling) {
     const Tint tint = Premultiply(color, opacity, additive);
     if (corners.size() < 3 || tint == Tint{}) return;
     for (Corner& corner : corners) corner.position = transform.Apply(corner.position);
@@ -274,7 +294,7 @@ void Painter::Polygon(const Texture* texture, std::span<Corner> corners, Color c
     for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
     if (!bounds.Overlaps(clip)) return;
 
-    Batch& batch = BatchFor(texture, opaque, bounds);
+    Batch& batch = BatchFor(texture, filling, bounds);
     batch.bounds = batch.bounds.Union(bounds);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const Corner& corner : {corners[0], corners[i - 1], corners[i]})
@@ -284,18 +304,19 @@ void Painter::Polygon(const Texture* texture, std::span<Corner> corners, Color c
 }
 
 // A polygon may join an earlier batch as long as it covers nothing that was drawn since.
-Batch& Painter::BatchFor(const Texture* texture, bool opaque, const Rect& bounds) {
+Batch& Painter::BatchFor(const Texture* texture, Filling filling, const Rect& bounds) {
     for (std::size_t back = 1; back <= std::min(batchCount, batchesSearched); ++back) {
         Batch& batch = batches[batchCount - back];
-        if (batch.texture == texture && batch.opaque == opaque && batch.clip.min == clip.min &&
-            batch.clip.max == clip.max)
+        if (batch.texture == texture && batch.opaque == filling.opaque && batch.sharp == filling.sharp &&
+            batch.clip.min == clip.min && batch.clip.max == clip.max)
             return batch;
         if (Covers(bounds, batch)) break;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.texture = texture;
-    batch.opaque = opaque;
+    batch.opaque = filling.opaque;
+    batch.sharp = filling.sharp;
     batch.clip = clip;
     batch.bounds = bounds;
     batch.pieces.clear();

@@ -60,12 +60,18 @@ private:
     struct Corner {
         Vec2 position, uv;
     };
+    // How a polygon's pixels are filled.
+    struct Filling {
+        bool opaque = false;
+        bool sharp = false;
+    };
 
     void SpriteQuad(Sprite sprite, const Rect& area, const Rect& portion, Color color);
     void Quad(const Texture* texture, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color,
-              bool opaque);
-    void Polygon(const Texture* texture, std::span<Corner> corners, Color color, bool opaque);
-    Batch& BatchFor(const Texture* texture, bool opaque, const Rect& bounds);
+              Filling filling);
+    void Polygon(const Texture* texture, std::span<Corner> corners, Color color, Filling filling);
+    Batch& BatchFor(const Texture* texture, Filling filling, const Rect& bounds);
+    bool FallsOnPixels(const Rect& area, const Rect& texels) const;
     Rect ShareSeen(const Rect& area, const Rect& portion) const;
     bool IsOpaque(const BakedSprite& sprite, const Rect& part) const;
     void LeaveOutHidden();

@@ -36,6 +36,8 @@ struct Piece {
 struct Batch {
     const Texture* texture = nullptr;  // none for plain colour
     bool opaque = false;
+    // Its texels fall one to one on whole pixels, where the nearest texel is what filtering would give.
+    bool sharp = false;
     Rect clip;
     Rect bounds;
     std::vector<Piece> pieces;

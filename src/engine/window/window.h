@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/render_target.h"
 
@@ -26,6 +27,18 @@ public:
     void LetGoOfTextures() override;
     bool FillsOnProcessor() const override;
     void Show(glm::ivec2 size, Color background, std::span<const Batch> batches) override;
+
+    // Without a graphics card, the last frame is kept, and only what has changed since is drawn again.
+    // Without it every frame is drawn whole, which only a comparison of the two wants.
+    bool redrawsOnlyChanges = true;
+
+    // How the last frame was drawn: anew within these areas of the kept frame, which then filled the screen,
+    // or else whole onto the screen.
+    struct Drawn {
+        bool fromKept = false;
+        std::vector<Rect> areas;
+    };
+    const Drawn& LastDrawn() const;
 
 private:
     struct Native;

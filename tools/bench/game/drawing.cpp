@@ -52,13 +52,31 @@ double AreaWithin(const Rect& clip, std::array<Vec2, 3> corners) {
     return std::abs(twice) / 2;
 }
 
-Fill Filled(glm::ivec2 size, std::span<const Batch> batches) {
+// Within the clip rectangles of the batches and the area.
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Rect& area) {
     Fill fill;
     for (const Batch& batch : batches) {
+        const Rect clip = batch.clip.Intersection(area);
+        if (!(clip.min.x < clip.max.x && clip.min.y < clip.max.y)) continue;
         double pixels = 0;
         for (auto corner = batch.vertices.begin(); corner != batch.vertices.end(); corner += 3)
-            pixels += AreaWithin(batch.clip, {corner[0].position, corner[1].position, corner[2].position});
+            pixels += AreaWithin(clip, {corner[0].position, corner[1].position, corner[2].position});
         (batch.opaque ? fill.opaque : fill.blended) += pixels / (double(size.x) * size.y);
+    }
+    return fill;
+}
+
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches) { return Filled(size, batches, {{0, 0}, size}); }
+
+// What the window filled: the changed areas of the kept frame, with their background, and then the whole
+// screen from that, or else the whole frame.
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Window::Drawn& drawn) {
+    if (!drawn.fromKept) return Filled(size, batches);
+    Fill fill{.opaque = 1};
+    for (const Rect& area : drawn.areas) {
+        const Fill within = Filled(size, batches, area);
+        fill.blended += within.blended;
+        fill.opaque += within.opaque + area.Size().x * area.Size().y / (double(size.x) * size.y);
     }
     return fill;
 }
@@ -101,7 +119,7 @@ struct TimedWindow : Window {
         shownAt.push_back(std::chrono::steady_clock::now());
         // Counting is the benchmark's own work, and is left out of the game's time.
         const double countingStart = ThreadProcessorSeconds();
-        const Fill frame = Filled(size, batches);
+        const Fill frame = Filled(size, batches, LastDrawn());
         counting += ThreadProcessorSeconds() - countingStart;
         fill.blended += frame.blended;
         fill.opaque += frame.opaque;
@@ -139,10 +157,12 @@ struct TimedWindow : Window {
 
 // A screen as it stands, animated but without input, in the real window. Each is shown by a launch of its
 // own, since quitting the window quits the game.
-void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& prepare) {
+void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& prepare,
+                     bool drawnWhole = false) {
     Game game = Launch();
     prepare(game);
     TimedWindow window;
+    window.redrawsOnlyChanges = !drawnWhole;
     int frame = 0;
     RunInWindow(window, [&] {
         game.Frames(1);
@@ -178,19 +198,29 @@ void MeasureDrawing() {
     const std::string level = FindBusiestLevel(Launch());
     const VirtualScreen screen;
 
-    // The floor: what showing costs at all, and what one picture over the whole screen adds.
-    MeasureInWindow("an empty frame", [](Game& game) {
+    // The floor: what showing costs at all, and what one picture over the whole screen adds, both when the
+    // window keeps the frame that does not change and when it draws it whole each time.
+    const auto empty = [](Game& game) {
         game.LoadFixture(R"({"Camera": {"Camera": {"background": "#000000"}}})");
-    });
-    MeasureInWindow("one opaque picture over the screen", [](Game& game) {
+    };
+    const auto onePicture = [](Game& game) {
         game.LoadFixture(R"({"Camera": {"Camera": {}}, "Screen": {"Canvas": {}, "children": {
             "Picture": {"stretch": 1, "Image": {"sprite": "Home.Sky", "keepShape": false}}}}})");
-    });
+    };
+    MeasureInWindow("an empty frame", empty);
+    MeasureInWindow("an empty frame, drawn whole", empty, true);
+    MeasureInWindow("one opaque picture over the screen", onePicture);
+    MeasureInWindow("one opaque picture over the screen, drawn whole", onePicture, true);
 
-    MeasureInWindow("the home screen", [](Game&) {});
-    MeasureInWindow("the map", [](Game& game) { game.Tap("Play").Run(2s); });
-    MeasureInWindow("a dialog over the map",
-                    [](Game& game) { game.Tap("Play").Run(2s).Tap("Level1").Run(1s); });
+    const std::pair<std::string_view, std::function<void(Game&)>> screens[] = {
+        {"the home screen", [](Game&) {}},
+        {"the map", [](Game& game) { game.Tap("Play").Run(2s); }},
+        {"a dialog over the map", [](Game& game) { game.Tap("Play").Run(2s).Tap("Level1").Run(1s); }},
+    };
+    for (const auto& [name, prepare] : screens) {
+        MeasureInWindow(name, prepare);
+        MeasureInWindow(fmt::format("{}, drawn whole", name), prepare, true);
+    }
 
     const Game game = Launch();
     Tour tour(game, level, 20);
