@@ -127,7 +127,7 @@ void WinClaims::Begin(float x) {
 void WinClaims::Watch() {
     online::Rooms& rooms = ArenaRooms();
     const wire::Player* other = rooms.Other();
-    if (!rooms.InRoom() || (other && rooms.IsAway(other->actor))) course.Excuse();
+    if (!rooms.InRoom() || rooms.IsAway(MyActor()) || (other && rooms.IsAway(other->actor))) course.Excuse();
     if (!presentAt || (rooms.InRoom() && !rooms.IsAway(MyActor()))) presentAt = Moment::Now();
 }
 
