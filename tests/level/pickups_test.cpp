@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/find.h"
 #include "kit/character/character_controller.h"
 #include "kit/health/health.h"
 #include "kit/level/game_manager.h"
@@ -56,6 +57,23 @@ TEST(Pickups, ABoostZoneQuickensTheMagnetAndLeavesItQuickerForGood) {
     EXPECT_EQ(Coin::Speed, 30);
     Take(game, "Level/CoinBoostOut");
     game.InRoom();
+    EXPECT_EQ(Coin::Speed, 20);
+}
+
+TEST(Pickups, TheFirstMagnetsMeadowQuickensItsCoinsAndSlowsThemForTheRestOfTheRun) {
+    auto game = Launch().InLevel(64);
+    const auto xOf = [](std::string_view tag) {
+        const auto zones = FindTagged(tag);
+        EXPECT_EQ(zones.size(), 1u) << tag;
+        return zones.empty() ? 0.f : zones.front()->Position().x;
+    };
+    const float boostIn = xOf("BootCoinIn"), boostOut = xOf("BootCoinOut");
+    ASSERT_LT(boostIn, boostOut);
+    const Vec2 start = game.Hero().Position();
+    EXPECT_EQ(Coin::Speed, 10);
+    game.Place({boostIn - 1, start.y + 3}).Press("Right", 0.4s).Run(0.5s);
+    EXPECT_EQ(Coin::Speed, 30);
+    game.Place({boostOut - 1, start.y + 3}).Press("Right", 0.4s).Run(0.5s);
     EXPECT_EQ(Coin::Speed, 20);
 }
 
