@@ -192,7 +192,6 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
     SDL_setenv("LP_NUM_THREADS", drawingThreads, false);
     // Without a graphics card textures are plain memory, which the allocator would otherwise never give back.
     mallopt(M_MMAP_THRESHOLD, smallestBlockGivenBack);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL at once spares SDL from opening the window a second time for its renderer.
     for (const Uint32 kind : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
         native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
