@@ -46,7 +46,7 @@ Differences Between(std::string_view a, std::string_view b) {
     return differences;
 }
 
-// Without a graphics card only what changed is drawn again, into the kept frame, and the painter spares
+// Without a graphics card only what changed is drawn again, into the last frame, and the painter spares
 // pixels: the screen shows what drawing the frame whole shows, and what drawing every picture as it is given
 // shows.
 TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) {
@@ -59,16 +59,14 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
         return screen.Picture();
     };
     // Things move further between the last two frames than in a step, and would leave more behind.
-    const auto compare = [&](std::string_view name, bool keptFrame, const std::function<void()>& moveOn) {
+    const auto compare = [&](std::string_view name, bool littleMoves, const std::function<void()>& moveOn) {
         for (int frame = 0; frame < 3; ++frame) renderer.Draw(), game.Frames(1);
         moveOn();
         renderer.Draw();
-        const Window::Drawn& drawn = window.LastDrawn();
         float redrawn = 0;
-        for (const Rect& area : drawn.areas) redrawn += area.Size().x * area.Size().y;
-        if (keptFrame) {
-            EXPECT_TRUE(drawn.fromKept) << name;
-            EXPECT_GT(redrawn, 0) << name;
+        for (const Rect& area : window.LastRedrawn()) redrawn += area.Size().x * area.Size().y;
+        EXPECT_GT(redrawn, 0) << name;
+        if (littleMoves) {
             EXPECT_LT(redrawn, 0.5f * Screen::designSize.x * Screen::designSize.y) << name;
         }
         const std::string kept = shown();
@@ -79,10 +77,7 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
         const std::string asGiven = shown();
         window.redrawsOnlyChanges = true;
 
-        // The driver rounds a blend into a picture of its own the other way now and then.
-        const Differences ofKept = Between(kept, whole);
-        EXPECT_LE(ofKept.most, 1) << name;
-        EXPECT_LT(ofKept.bytes, kept.size() / 10'000) << name;
+        EXPECT_EQ(Between(kept, whole).bytes, 0) << name;
         // Cutting pictures into blocks moves where their texels are sampled by a rounding error at most.
         const Differences ofSparing = Between(whole, asGiven);
         EXPECT_LE(ofSparing.most, 2) << name;
@@ -91,7 +86,7 @@ TEST(Window, RedrawingOnlyWhatChangedAndSparingPixelsShowTheSameAsDrawingItAll) 
     const auto run = [&] { game.Frames(8); };
     compare("home", false, run);
     game.Tap("Play").Run(2s);
-    compare("map", false, run);
+    compare("map", true, run);
     game.Tap("Level1").Run(1s);
     compare("a dialog over the map", true, run);
     game.InLevel(84);

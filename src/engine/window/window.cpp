@@ -8,11 +8,12 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/owned.h"
-#include "engine/render/frame_changes.h"
 #include "engine/render/software_target.h"
 
 namespace {
@@ -20,13 +21,9 @@ namespace {
 constexpr glm::ivec2 smallestSize{480, 270};
 constexpr int usualRefreshRate = 60;
 constexpr int smallestBlockGivenBack = 512 * 1024;
-// Showing the kept frame costs about as much as filling the screen once, and drawing into it area by area
-// half as much again, in screens' worth of pixels.
-constexpr float keptFrameCost = 1.5f;
-// Without a graphics card the driver fills pixels on a thread for each core. Handing the work out costs
-// processor time of its own, and this many hold the frame rate on the busiest screens, also on a busy
-// machine.
-constexpr auto drawingThreads = "6";
+// Without a graphics card the game fills pixels itself, on this many threads at most: enough to show the
+// busiest screens at once, while more spare no processor time and only wake more cores.
+constexpr unsigned mostDrawingThreads = 4;
 
 // Names that OpenGL drivers which draw on the processor give themselves.
 constexpr std::array softwareDrivers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
@@ -51,12 +48,10 @@ struct VideoSystem {
 
 struct SdlTexture : Texture {
     Owned<SDL_Texture, SDL_DestroyTexture> handle;
-    bool& pasted;  // since the window last looked
 
-    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size, bool& pasted)
+    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
         : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x,
-                                   size.y)),
-          pasted(pasted) {
+                                   size.y)) {
         if (!handle) Fail("A picture cannot be loaded");
         SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     }
@@ -64,7 +59,6 @@ struct SdlTexture : Texture {
     void Paste(const Bitmap& pixels, int left, int top) override {
         const SDL_Rect area{left, top, pixels.width, pixels.height};
         SDL_UpdateTexture(handle.get(), &area, pixels.pixels.data(), pixels.width * 4);
-        pasted = true;
     }
 };
 
@@ -73,24 +67,10 @@ SDL_Rect WholePixels(const Rect& area) {
     return {corner.x, corner.y, end.x - corner.x, end.y - corner.y};
 }
 
-// The batch's triangles, or within an area only those of its pieces that reach into it.
-void Submit(SDL_Renderer* renderer, const Batch& batch, const Rect* within, std::vector<Vertex>& scratch) {
-    const Rect clip = within ? batch.clip.Intersection(*within) : batch.clip;
+void Submit(SDL_Renderer* renderer, const Batch& batch) {
+    const Rect& clip = batch.clip;
     if (!(clip.min.x < clip.max.x && clip.min.y < clip.max.y) || batch.vertices.empty()) return;
-    std::span<const Vertex> vertices = batch.vertices;
-    if (within) {
-        if (!batch.bounds.Overlaps(clip)) return;
-        scratch.clear();
-        std::size_t start = 0;
-        for (const Piece& piece : batch.pieces) {
-            if (piece.bounds.Overlaps(clip))
-                scratch.insert(scratch.end(), batch.vertices.begin() + long(start),
-                               batch.vertices.begin() + long(piece.end));
-            start = piece.end;
-        }
-        if (scratch.empty()) return;
-        vertices = scratch;
-    }
+    const std::span<const Vertex> vertices = batch.vertices;
 
     static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -120,30 +100,9 @@ void Submit(SDL_Renderer* renderer, const Batch& batch, const Rect* within, std:
                           sizeof first, int(vertices.size()), nullptr, 0, 0);
 }
 
-// In screens' worth, counting each polygon's bounds.
-float ScreensFilled(std::span<const Batch> batches, float screenPixels) {
-    float pixels = 0;
-    for (const Batch& batch : batches) {
-        for (const Piece& piece : batch.pieces) {
-            const Vec2 size = glm::max(piece.bounds.Intersection(batch.clip).Size(), 0.f);
-            pixels += size.x * size.y;
-        }
-    }
-    return pixels / screenPixels;
-}
-
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
     const glm::u8vec3 bytes(glm::vec3(color.r, color.g, color.b) * 255.f + 0.5f);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
-}
-
-void CopyToWindow(const Bitmap& picture, SDL_Window* window) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) Fail("The window cannot be drawn into");
-    SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
-                      SDL_PIXELFORMAT_XRGB8888, picture.pixels.data(), picture.width * 4,
-                      surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace
@@ -152,21 +111,16 @@ struct Window::Native {
     VideoSystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    SoftwareTarget fallback;  // draws when there is no renderer
-    bool fillsOnProcessor = true;
-    // Without a graphics card, the last frame is kept in a picture of its own, and only what changes is drawn
-    // again.
-    bool keepsFrames = false;
-    Owned<SDL_Texture, SDL_DestroyTexture> kept;
-    glm::ivec2 keptSize{};
-    bool keptIsCurrent = false;
-    FrameChanges changes;
-    bool pasted = false;
-    std::vector<Vertex> scratch;
-    Drawn drawn;
+    // Without a graphics card, or without OpenGL, the game draws on the processor itself, into the last
+    // frame.
+    std::unique_ptr<SoftwareTarget> processor;
+    bool wholeFrameDue = true;  // the window has lost what it showed
+    const SDL_Surface* shownOn = nullptr;
+    std::vector<SDL_Rect> shown;
 
     void DrawWhole(Color background, std::span<const Batch> batches);
-    void DrawChanges(glm::ivec2 size, Color background, std::span<const Batch> batches);
+    void DrawOnProcessor(glm::ivec2 size, Color background, std::span<const Batch> batches);
+    static int WatchEvents(void* native, SDL_Event* event);
 };
 
 namespace {
@@ -189,7 +143,6 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_setenv("LP_NUM_THREADS", drawingThreads, false);
     // Without a graphics card textures are plain memory, which the allocator would otherwise never give back.
     mallopt(M_MMAP_THRESHOLD, smallestBlockGivenBack);
     // Asking for OpenGL at once spares SDL from opening the window a second time for its renderer.
@@ -204,13 +157,26 @@ Window::Window(const std::string& title, glm::ivec2 size) : native(std::make_uni
     if (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_OPENGL)
         native->renderer.reset(SDL_CreateRenderer(native->window.get(), -1,
                                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!native->renderer) Log::Warning("Drawing slowly, without OpenGL: {}", SDL_GetError());
-    native->fillsOnProcessor = !native->renderer || DriverFillsOnProcessor();
-    native->keepsFrames =
-        native->renderer && native->fillsOnProcessor && SDL_RenderTargetSupported(native->renderer.get());
+    if (!native->renderer) {
+        Log::Info("Drawing on the processor, without OpenGL: {}", SDL_GetError());
+    } else if (DriverFillsOnProcessor()) {
+        // Such a driver fills pixels at several times the cost of the game's own drawing, which knows what
+        // changed from one frame to the next.
+        native->renderer.reset();
+    }
+    if (!native->renderer) {
+        // SDL would otherwise show the window's pixels through a renderer of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(native->window.get())) Fail("The window cannot be drawn into");
+        native->processor = std::make_unique<SoftwareTarget>(
+            int(std::clamp(std::thread::hardware_concurrency(), 1u, mostDrawingThreads)));
+        SDL_AddEventWatch(Native::WatchEvents, native.get());
+    }
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (native->processor) SDL_DelEventWatch(Native::WatchEvents, native.get());
+}
 
 void Window::RequireDisplay() { const VideoSystem tried; }
 
@@ -233,13 +199,13 @@ int Window::RefreshRate() const {
 
 bool Window::WaitsForDisplay() const { return native->renderer && SDL_GL_GetSwapInterval() != 0; }
 
-bool Window::FillsOnProcessor() const { return native->fillsOnProcessor; }
+bool Window::FillsOnProcessor() const { return native->processor != nullptr; }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
 
 std::unique_ptr<Texture> Window::MakeTexture(glm::ivec2 size) {
-    if (!native->renderer) return native->fallback.MakeTexture(size);
-    return std::make_unique<SdlTexture>(native->renderer.get(), size, native->pasted);
+    if (native->processor) return native->processor->MakeTexture(size);
+    return std::make_unique<SdlTexture>(native->renderer.get(), size);
 }
 
 // The driver keeps the last frame's textures until it has finished drawing something else.
@@ -253,69 +219,58 @@ void Window::LetGoOfTextures() {
 }
 
 void Window::Show(glm::ivec2 size, Color background, std::span<const Batch> batches) {
-    SDL_Renderer* renderer = native->renderer.get();
-    if (!renderer) {
-        native->fallback.Show(size, background, batches);
-        CopyToWindow(native->fallback.Picture(), native->window.get());
-        return;
+    if (native->processor) {
+        native->processor->redrawsOnlyChanges = redrawsOnlyChanges;
+        return native->DrawOnProcessor(size, background, batches);
     }
-    native->drawn = {};
-    if (native->keepsFrames && redrawsOnlyChanges)
-        native->DrawChanges(size, background, batches);
-    else
-        native->DrawWhole(background, batches);
-    SDL_RenderPresent(renderer);
+    native->DrawWhole(background, batches);
+    SDL_RenderPresent(native->renderer.get());
 }
 
-const Window::Drawn& Window::LastDrawn() const { return native->drawn; }
+std::vector<Rect> Window::LastRedrawn() const {
+    if (native->processor) return native->processor->Redrawn();
+    return {{{0, 0}, Size()}};
+}
+
+std::optional<SoftwareTarget::Fill> Window::LastFilled() const {
+    if (native->processor) return native->processor->Filled();
+    return std::nullopt;
+}
 
 void Window::Native::DrawWhole(Color background, std::span<const Batch> batches) {
     SetDrawColor(renderer.get(), background);
     SDL_RenderClear(renderer.get());
-    for (const Batch& batch : batches) Submit(renderer.get(), batch, nullptr, scratch);
+    for (const Batch& batch : batches) Submit(renderer.get(), batch);
 }
 
-// Where the frame fills little or changes much, it is drawn whole onto the screen, and the kept one falls
-// behind.
-void Window::Native::DrawChanges(glm::ivec2 size, Color background, std::span<const Batch> batches) {
-    SDL_Renderer* target = renderer.get();
-    std::vector<Rect> changed = changes.Since(size, background, batches);
-    float changedPixels = 0;
-    for (const Rect& area : changed) changedPixels += area.Size().x * area.Size().y;
-    const float screenPixels = float(size.x) * float(size.y);
-    if (std::exchange(pasted, false)) keptIsCurrent = false;
-    // The kept frame pays where it spares more than it costs: the filling outside the changed areas.
-    if (ScreensFilled(batches, screenPixels) * (1 - changedPixels / screenPixels) < keptFrameCost) {
-        keptIsCurrent = false;
-        return DrawWhole(background, batches);
-    }
-    if (keptSize != size) {
-        kept.reset(
-            SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        if (!kept) {
-            Log::Warning("Drawing every frame whole, without a picture to keep it in: {}", SDL_GetError());
-            keepsFrames = false;
-            return DrawWhole(background, batches);
-        }
-        // It is shown pixel for pixel, which nearest sampling does at less cost.
-        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
-        keptSize = size;
-        keptIsCurrent = false;
-    }
-    if (!std::exchange(keptIsCurrent, true)) changed = {{{0, 0}, size}};
+// Only what changed is drawn again, and only that is handed to the window, unless it has lost the rest.
+void Window::Native::DrawOnProcessor(glm::ivec2 size, Color background, std::span<const Batch> batches) {
+    processor->Show(size, background, batches);
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface) Fail("The window cannot be drawn into");
+    const Bitmap& picture = processor->Picture();
+    if (std::exchange(shownOn, surface) != surface) wholeFrameDue = true;
+    shown.clear();
+    const Rect onSurface{{0, 0}, {std::min(picture.width, surface->w), std::min(picture.height, surface->h)}};
+    const auto show = [&](const Rect& area) {
+        const SDL_Rect pixels = WholePixels(area.Intersection(onSurface));
+        if (pixels.w <= 0 || pixels.h <= 0) return;
+        SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_XRGB8888, &picture.At(pixels.x, pixels.y),
+                          picture.width * 4, surface->format->format,
+                          static_cast<std::uint8_t*>(surface->pixels) + pixels.y * surface->pitch +
+                              pixels.x * surface->format->BytesPerPixel,
+                          surface->pitch);
+        shown.push_back(pixels);
+    };
+    if (std::exchange(wholeFrameDue, false))
+        show(onSurface);
+    else
+        for (const Rect& area : processor->Redrawn()) show(area);
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), int(shown.size()));
+}
 
-    SDL_SetRenderTarget(target, kept.get());
-    for (const Rect& area : changed) {
-        const SDL_Rect pixels = WholePixels(area);
-        SDL_RenderSetClipRect(target, &pixels);
-        SetDrawColor(target, background);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(target, &pixels);
-        for (const Batch& batch : batches) Submit(target, batch, &area, scratch);
-    }
-    SDL_SetRenderTarget(target, nullptr);
-    SDL_RenderSetClipRect(target, nullptr);
-    SDL_RenderCopy(target, kept.get(), nullptr, nullptr);
-    drawn = {true, std::move(changed)};
+int Window::Native::WatchEvents(void* native, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED)
+        static_cast<Native*>(native)->wholeFrameDue = true;
+    return 0;
 }

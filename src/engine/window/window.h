@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/render_target.h"
+#include "engine/render/software_target.h"
 
 // The game's resizable window.
 class Window : public RenderTarget {
@@ -31,14 +32,10 @@ public:
     // Without a graphics card, the last frame is kept, and only what has changed since is drawn again.
     // Without it every frame is drawn whole, which only a comparison of the two wants.
     bool redrawsOnlyChanges = true;
-
-    // How the last frame was drawn: anew within these areas of the kept frame, which then filled the screen,
-    // or else whole onto the screen.
-    struct Drawn {
-        bool fromKept = false;
-        std::vector<Rect> areas;
-    };
-    const Drawn& LastDrawn() const;
+    // Where the last frame was drawn anew, in whole pixels. With a graphics card, the whole window.
+    std::vector<Rect> LastRedrawn() const;
+    // Without a graphics card, how many pixels the last frame's pictures filled.
+    std::optional<SoftwareTarget::Fill> LastFilled() const;
 
 private:
     struct Native;

@@ -66,17 +66,17 @@ Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Rect& area) {
     return fill;
 }
 
-Fill Filled(glm::ivec2 size, std::span<const Batch> batches) { return Filled(size, batches, {{0, 0}, size}); }
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches) {
+    return Filled(size, batches, Rect{{0, 0}, size});
+}
 
-// What the window filled: the changed areas of the kept frame, with their background, and then the whole
-// screen from that, or else the whole frame.
-Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Window::Drawn& drawn) {
-    if (!drawn.fromKept) return Filled(size, batches);
-    Fill fill{.opaque = 1};
-    for (const Rect& area : drawn.areas) {
+// What the window filled: what falls within the areas that it drew anew.
+Fill Filled(glm::ivec2 size, std::span<const Batch> batches, std::span<const Rect> redrawn) {
+    Fill fill;
+    for (const Rect& area : redrawn) {
         const Fill within = Filled(size, batches, area);
         fill.blended += within.blended;
-        fill.opaque += within.opaque + area.Size().x * area.Size().y / (double(size.x) * size.y);
+        fill.opaque += within.opaque;
     }
     return fill;
 }
@@ -119,7 +119,12 @@ struct TimedWindow : Window {
         shownAt.push_back(std::chrono::steady_clock::now());
         // Counting is the benchmark's own work, and is left out of the game's time.
         const double countingStart = ThreadProcessorSeconds();
-        const Fill frame = Filled(size, batches, LastDrawn());
+        // Drawing on the processor counts what it fills, and leaves out what nearer pictures hide.
+        const auto counted = LastFilled();
+        const double screenPixels = double(size.x) * size.y;
+        const Fill frame =
+            counted ? Fill{double(counted->blended) / screenPixels, double(counted->opaque) / screenPixels}
+                    : Filled(size, batches, LastRedrawn());
         counting += ThreadProcessorSeconds() - countingStart;
         fill.blended += frame.blended;
         fill.opaque += frame.opaque;
