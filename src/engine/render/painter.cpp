@@ -9,8 +9,8 @@ namespace {
 constexpr Rect whole{{0, 0}, {1, 1}};
 // How many batches back a polygon looks for one with its texture.
 constexpr std::size_t batchesSearched = 12;
-// Cutting a picture into blocks pays only on large ones.
-constexpr float leastCutPixels = 40'000;
+// Cutting a picture into blocks pays on all but small ones.
+constexpr float leastCutPixels = 8192;
 // Longer runs of a picture's blocks, and larger plain areas, are cut.
 constexpr float longestRunPixels = 128;
 constexpr float subpixel = 1 / 256.f;

@@ -284,10 +284,16 @@ Run ChooseRun(Sampling sampling, bool opaque, bool untinted, bool clamps) {
 
 // The first pixel whose centre is not before the edge.
 int FirstPixel(float edge, float least, float most) {
-    return int(std::ceil(std::clamp(edge, least, most) - 0.5f));
+    const float centre = std::clamp(edge, least, most) - 0.5f;
+    const int whole = int(centre);  // rounded towards zero, and then up
+    return whole + int(float(whole) < centre);
 }
 
-std::int64_t Fixed(double texels) { return std::int64_t(std::floor(texels * fixedOne + 0.5)); }
+std::int64_t Fixed(double texels) {
+    const double fixed = texels * fixedOne + 0.5;
+    const auto whole = std::int64_t(fixed);  // rounded towards zero, and then down
+    return whole - std::int64_t(double(whole) > fixed);
+}
 
 // Texture coordinates over a polygon's plane, in texels.
 struct TexelPlane {
@@ -339,6 +345,8 @@ public:
             sampling = Sampling::level;
         plain = ChooseRun(sampling, batch.opaque, untinted, false);
         clamped = ChooseRun(sampling, batch.opaque, untinted, true);
+        // Rounded to the nearest texel, or to the nearest of the 256 steps that filtering weighs between two.
+        rowStart = plane->At(0.5, 0) + (sharp ? 0.5 : 0.5 / 256);
     }
 
     // From a first pixel to the one before an end.
@@ -350,9 +358,8 @@ public:
             band.filled += plain(pixel, end - first, walk, depths, tint);
             return;
         }
-        // Counted from the row's start, so that a pixel reads the same texels however the row is cut. Rounded
-        // to the nearest texel, or to the nearest of the 256 steps that filtering weighs between two.
-        const glm::dvec2 start = plane->At(0.5, double(y) + 0.5) + (sharp ? 0.5 : 0.5 / 256);
+        // Counted from the row's start, so that a pixel reads the same texels however the row is cut.
+        const glm::dvec2 start = rowStart + plane->perY * (double(y) + 0.5);
         TexelWalk row = walk;
         row.s = Fixed(start.x) + walk.ds * first;
         row.t = Fixed(start.y) + walk.dt * first;
@@ -367,6 +374,7 @@ private:
     Channels tint;
     TexelWalk walk;
     std::optional<TexelPlane> plane;
+    glm::dvec2 rowStart{};  // where the row through the top of the picture starts, in texels
     bool sharp = false;
     Run plain = nullptr, clamped = nullptr;
 };
@@ -375,7 +383,8 @@ private:
 struct PreparedBatch::Polygon {
     Rect bounds;
     bool upright = false;
-    Vec2 top, middle, bottom;  // of a triangle, from the top down
+    Vec2 top, middle, bottom;       // of a triangle, from the top down
+    std::array<float, 3> slopes{};  // across for each step down, from top to bottom, top to middle, middle on
     Rows rows;
 
     void Fill(Band& band, const Rect& clip) const {
@@ -388,15 +397,12 @@ struct PreparedBatch::Polygon {
                 rows.Fill(band, y, left, right);
             return;
         }
-        const auto crossing = [](Vec2 upper, Vec2 lower, float y) {
-            return upper.x + (lower.x - upper.x) * ((y - upper.y) / (lower.y - upper.y));
-        };
         const int endY = FirstPixel(bottom.y, clip.min.y, clip.max.y);
         for (int y = FirstPixel(top.y, clip.min.y, clip.max.y); y < endY; ++y) {
             const float centre = float(y) + 0.5f;
-            float left = crossing(top, bottom, centre);
-            float right =
-                centre < middle.y ? crossing(top, middle, centre) : crossing(middle, bottom, centre);
+            float left = top.x + (centre - top.y) * slopes[0];
+            float right = centre < middle.y ? top.x + (centre - top.y) * slopes[1]
+                                            : middle.x + (centre - middle.y) * slopes[2];
             if (left > right) std::swap(left, right);
             rows.Fill(band, y, FirstPixel(left, clip.min.x, clip.max.x),
                       FirstPixel(right, clip.min.x, clip.max.x));
@@ -437,8 +443,18 @@ void PreparedBatch::AddTriangle(std::array<Vertex, 3> corners) {
     if ((b.x - a.x) * (c.y - a.y) == (c.x - a.x) * (b.y - a.y)) return;  // no area
     Rows rows(*batch, corners);
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
+    const Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
+    const auto slope = [](Vec2 upper, Vec2 lower) {
+        return upper.y < lower.y ? (lower.x - upper.x) / (lower.y - upper.y) : 0.f;
+    };
     const Rect bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-    polygons.push_back({bounds, false, corners[0].position, corners[1].position, corners[2].position, rows});
+    polygons.push_back({bounds,
+                        false,
+                        top,
+                        middle,
+                        bottom,
+                        {slope(top, bottom), slope(top, middle), slope(middle, bottom)},
+                        rows});
 }
 
 // Two triangles that make a rectangle upright on the screen, over which the texture lies evenly, fill the
@@ -476,7 +492,7 @@ bool PreparedBatch::AddUpright(std::span<const Vertex, 6> given) {
         };
         if (std::ranges::any_of(corners, uneven)) return false;
     }
-    polygons.push_back({bounds, true, {}, {}, {}, Rows(*batch, first)});
+    polygons.push_back({bounds, true, {}, {}, {}, {}, Rows(*batch, first)});
     return true;
 }
 
@@ -495,5 +511,15 @@ void FillBackground(Band& band, const Rect& area, Color colour) {
         std::uint32_t* const shown = &band.picture.At(first.x, y);
         const Depth* const nearest = band.Nearest(first.x, y);
         for (int x = 0; x < end.x - first.x; ++x) shown[x] = nearest[x] ? shown[x] : pixel;
+    }
+}
+
+void FillBackground(Band& band, const Rect& area, const Bitmap& picture) {
+    const glm::ivec2 first(area.min), end(area.max);
+    for (int y = first.y; y < end.y; ++y) {
+        std::uint32_t* const shown = &band.picture.At(first.x, y);
+        const std::uint32_t* const under = &picture.At(first.x, y);
+        const Depth* const nearest = band.Nearest(first.x, y);
+        for (int x = 0; x < end.x - first.x; ++x) shown[x] = nearest[x] ? shown[x] : under[x];
     }
 }

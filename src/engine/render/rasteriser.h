@@ -70,3 +70,5 @@ private:
 
 // The opaque colour over the rectangle, which is in whole pixels, where no opaque batch shows.
 void FillBackground(Band& band, const Rect& area, Color colour);
+// Or the pixels of a picture of the band's size.
+void FillBackground(Band& band, const Rect& area, const Bitmap& picture);

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/software_target.h"
 #include "engine/window/main_loop.h"
 #include "engine/window/window.h"
 #include "support/frame_statistics.h"
@@ -64,10 +65,6 @@ Fill Filled(glm::ivec2 size, std::span<const Batch> batches, const Rect& area) {
         (batch.opaque ? fill.opaque : fill.blended) += pixels / (double(size.x) * size.y);
     }
     return fill;
-}
-
-Fill Filled(glm::ivec2 size, std::span<const Batch> batches) {
-    return Filled(size, batches, Rect{{0, 0}, size});
 }
 
 // What the window filled: what falls within the areas that it drew anew.
@@ -177,17 +174,27 @@ void MeasureInWindow(std::string_view screen, const std::function<void(Game&)>& 
     window.Report(screen);
 }
 
+// Every frame is counted for its draw calls, and every fifth one is filled as the window does without a
+// graphics card, whole, which counts the pixels that it fills.
 std::string FindBusiestLevel(const Game& game) {
     Nowhere nowhere;
     Renderer renderer(nowhere);
+    SoftwareTarget filling(4);
+    filling.redrawsOnlyChanges = false;
+    Renderer fillingRenderer(filling);
     std::pair<int, std::string> busiest;
     std::pair<double, std::string> fullest;
     std::vector<float> painting;
+    int frame = 0;
     for (const std::string& level : StoryLevels()) {
         for (Tour tour(game, level, 5); tour.GoOn();) {
             painting.push_back(float(Milliseconds([&] { renderer.Draw(); })));
             busiest = std::max(busiest, {renderer.DrawCalls(), level});
-            fullest = std::max(fullest, {Filled(nowhere.lastSize, nowhere.last).Total(), level});
+            if (++frame % 5 != 0) continue;
+            fillingRenderer.Draw();
+            const auto [opaque, blended] = filling.Filled();
+            const double screenPixels = double(filling.Picture().width) * filling.Picture().height;
+            fullest = std::max(fullest, {double(opaque + blended) / screenPixels, level});
         }
     }
     const FrameStatistics frames(painting);
