@@ -93,6 +93,32 @@ template <bool opaque, bool untinted>
     return Narrow(colour) | opaqueAlpha;
 }
 
+// Two pixels filtered at once, each between four texels, those of the second in the high half.
+[[gnu::always_inline]] inline std::array<std::uint32_t, 2> FilterTwo(const std::uint32_t* first,
+                                                                     const std::uint32_t* second, int width,
+                                                                     std::int64_t s0, std::int64_t t0,
+                                                                     std::int64_t s1, std::int64_t t1) {
+    const auto weights = [](std::int64_t one, std::int64_t other) {
+        const auto share = [](std::int64_t coordinate) {
+            return std::int16_t(coordinate >> (fractionBits - 8) & 0xff);
+        };
+        return _mm_unpacklo_epi64(_mm_set1_epi16(share(one)), _mm_set1_epi16(share(other)));
+    };
+    const auto mix = [](Channels from, Channels to, Channels weight) {
+        const Channels rest = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, weight)),
+                          _mm_set1_epi16(128)),
+            8);
+    };
+    const Channels down = weights(t0, t1);
+    const Channels left = mix(Widen(first[0], second[0]), Widen(first[width], second[width]), down);
+    const Channels right = mix(Widen(first[1], second[1]), Widen(first[width + 1], second[width + 1]), down);
+    const Channels both = _mm_packus_epi16(mix(left, right, weights(s0, s1)), _mm_setzero_si128());
+    return {std::uint32_t(_mm_cvtsi128_si32(both)),
+            std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(both, 4)))};
+}
+
 #else
 
 // A pixel's channels: blue, green, red and alpha, as they lie in memory.
@@ -167,6 +193,16 @@ template <bool opaque, bool untinted>
     return Across(Down(above[0], below[0], down), Down(above[1], below[1], down), across);
 }
 
+#if !defined(__SSE2__)
+[[gnu::always_inline]] inline std::array<std::uint32_t, 2> FilterTwo(const std::uint32_t* first,
+                                                                     const std::uint32_t* second, int width,
+                                                                     std::int64_t s0, std::int64_t t0,
+                                                                     std::int64_t s1, std::int64_t t1) {
+    return {Filter(first, first + width, WeightOf(s0), WeightOf(t0)),
+            Filter(second, second + width, WeightOf(s1), WeightOf(t1))};
+}
+#endif
+
 // How a run of pixels reads its texture: not at all, the nearest texel, or filtered between four. A run that
 // stays on one row of texels is level.
 enum class Sampling { none, nearest, filtered, level };
@@ -216,15 +252,33 @@ int FillRun(std::uint32_t* pixel, int count, TexelWalk walk, DepthWalk depths, C
         const std::uint32_t* const texels = walk.bitmap->pixels.data();
         const int width = walk.bitmap->width;
         if constexpr (sampling == Sampling::nearest || sampling == Sampling::filtered) {
+            const auto at = [&](std::int64_t s, std::int64_t t) {
+                return texels + (t >> fractionBits) * width + (s >> fractionBits);
+            };
+            const auto inked = [&](const std::uint32_t* texel) {
+                return texel[0] | texel[1] | texel[width] | texel[width + 1];
+            };
             for (; pixel != end; next()) {
                 if (!shows()) continue;
                 ++filled;
                 const std::int64_t s = Clamped<clamps>(walk.s, walk.mostS),
                                    t = Clamped<clamps>(walk.t, walk.mostT);
-                const std::uint32_t* texel = texels + (t >> fractionBits) * width + (s >> fractionBits);
+                const std::uint32_t* texel = at(s, t);
                 if (sampling == Sampling::nearest) {
                     put(*texel);
-                } else if (texel[0] | texel[1] | texel[width] | texel[width + 1]) {
+                } else if (pixel + 1 != end && nearest[1] < depths.depth) {
+                    // With the next pixel, whose filtering takes about as long.
+                    const std::int64_t nextS = Clamped<clamps>(walk.s + walk.ds, walk.mostS),
+                                       nextT = Clamped<clamps>(walk.t + walk.dt, walk.mostT);
+                    const std::uint32_t* nextTexel = at(nextS, nextT);
+                    const bool both = inked(texel) || inked(nextTexel);
+                    const auto [first, second] = both ? FilterTwo(texel, nextTexel, width, s, t, nextS, nextT)
+                                                      : std::array<std::uint32_t, 2>{};
+                    put(first);
+                    next();
+                    ++filled;
+                    put(second);
+                } else if (inked(texel)) {
                     put(Filter(texel, texel + width, WeightOf(s), WeightOf(t)));
                 }
             }
