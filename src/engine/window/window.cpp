@@ -21,9 +21,10 @@ namespace {
 constexpr glm::ivec2 smallestSize{480, 270};
 constexpr int usualRefreshRate = 60;
 constexpr int smallestBlockGivenBack = 512 * 1024;
-// Without a graphics card the game fills pixels itself, on this many threads at most: enough to show the
-// busiest screens at once, while more spare no processor time and only wake more cores.
-constexpr unsigned mostDrawingThreads = 4;
+// Without a graphics card the game fills pixels itself, on this many threads at most. Two show the busiest
+// screens in about half a frame's time, and each further one costs more processor time in all, as the threads
+// share the cores' caches and the textures, than it spares.
+constexpr unsigned mostDrawingThreads = 2;
 
 // Names that OpenGL drivers which draw on the processor give themselves.
 constexpr std::array softwareDrivers{"llvmpipe", "softpipe", "SwiftShader", "Software"};
