@@ -130,4 +130,17 @@ TEST(Rasteriser, TrianglesThatShareAnEdgeFillEachPixelOnce) {
     }
 }
 
+// A triangle without area fills nothing, also beside one that has, where the two have the corners of a
+// rectangle.
+TEST(Rasteriser, ATriangleWithoutAreaFillsNothing) {
+    const Tint light{100, 100, 100, 0};
+    const std::array<Vec2, 6> corners{{{10, 10}, {50, 10}, {10, 10}, {10, 10}, {50, 10}, {50, 50}}};
+    Batch batch{.clip = {{0, 0}, screen}, .bounds = {{10, 10}, {50, 50}}};
+    for (const Vec2 corner : corners) batch.vertices.push_back({corner, light, {}});
+    batch.pieces = {{batch.bounds, 6}};
+    SoftwareTarget target;
+    target.Show(screen, Color::FromHex(0), std::span(&batch, 1));
+    EXPECT_NEAR(double(target.Filled().blended), 40 * 40 / 2, 40);
+}
+
 }  // namespace

@@ -349,6 +349,14 @@ std::int64_t Fixed(double texels) {
     return whole - std::int64_t(double(whole) > fixed);
 }
 
+// Whether a triangle fills any pixel: one without area, or with corners out of all reach, fills none. Worked
+// out as its plane is, in doubles, where corners on the grid give it exactly.
+bool Fills(Vec2 a, Vec2 b, Vec2 c) {
+    const double twiceArea =
+        (double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y);
+    return twiceArea != 0 && std::isfinite(twiceArea);
+}
+
 // Texture coordinates over a polygon's plane, in texels.
 struct TexelPlane {
     glm::dvec2 atOrigin{}, perX{}, perY{};
@@ -494,7 +502,7 @@ void PreparedBatch::Prepare(const Batch& given, std::span<const Rect> areas) {
 void PreparedBatch::AddTriangle(std::array<Vertex, 3> corners) {
     for (auto& corner : corners) corner.position = OnGrid(corner.position);
     const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position;
-    if ((b.x - a.x) * (c.y - a.y) == (c.x - a.x) * (b.y - a.y)) return;  // no area
+    if (!Fills(a, b, c)) return;
     Rows rows(*batch, corners);
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
     const Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
@@ -527,14 +535,14 @@ bool PreparedBatch::AddUpright(std::span<const Vertex, 6> given) {
     if (std::ranges::any_of(corners, offCorner)) return false;
     // Each triangle leaves out one corner of the rectangle, and the two cover it when those corners are
     // opposite.
-    const auto leftOut = [&](int first) {
+    const auto leftOut = [&](int first) -> std::optional<Vec2> {
         const Vec2 a = corners[first].position, b = corners[first + 1].position,
                    c = corners[first + 2].position;
-        if ((b.x - a.x) * (c.y - a.y) == (c.x - a.x) * (b.y - a.y)) return Vec2(std::nanf(""));
+        if (!Fills(a, b, c)) return std::nullopt;
         return (bounds.min + bounds.max) * 2.f - a - b - c;
     };
-    const Vec2 one = leftOut(0), other = leftOut(3);
-    if (!(one.x != other.x && one.y != other.y)) return false;  // also when either has no area
+    const std::optional<Vec2> one = leftOut(0), other = leftOut(3);
+    if (!one || !other || one->x == other->x || one->y == other->y) return false;
     const std::array<Vertex, 3> first{corners[0], corners[1], corners[2]};
     if (const auto* texture = static_cast<const PictureTexture*>(batch->texture)) {
         const glm::dvec2 size(texture->bitmap.width, texture->bitmap.height);
