@@ -55,6 +55,11 @@ TEST(FrameChanges, MarkWhatOnlyOneOfTwoFramesDrawsAndNothingElse) {
          Frame({{{100, 100}}, {{400, 200}}}),
          Frame({{{100, 100}, other}, {{400, 200}}}),
          {{110, 110}}},
+        // Only the square that moved in the order is drawn again, not the ones that it now comes before.
+        {"the last comes first",
+         Frame({{{400, 200}}, {{100, 300}}, {{200, 300}}, {{300, 300}}, {{100, 100}}}),
+         Frame({{{100, 100}}, {{400, 200}}, {{100, 300}}, {{200, 300}}, {{300, 300}}}),
+         {{110, 110}}},
     };
     for (const auto& [change, before, after, changed] : cases) {
         FrameChanges changes;
@@ -64,6 +69,7 @@ TEST(FrameChanges, MarkWhatOnlyOneOfTwoFramesDrawsAndNothingElse) {
         // A square that stays, and the empty screen, are left alone.
         EXPECT_FALSE(Covered(areas, {405, 205}) && change != "a square moves") << change;
         EXPECT_FALSE(Covered(areas, {600, 40})) << change;
+        EXPECT_FALSE(Covered(areas, {205, 305})) << change;
     }
 }
 

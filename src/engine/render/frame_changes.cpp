@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +30,26 @@ std::uint64_t KeyOf(const Batch& batch, std::span<const Vertex> vertices) {
 
 float AreaOf(const Rect& area) { return area.Size().x * area.Size().y; }
 
+// The places of a longest run of rising values, found as patience sorting finds it.
+std::vector<std::size_t> InOrder(std::span<const std::size_t> values) {
+    std::vector<std::size_t> tops;  // for each length, the place of the run's smallest last value
+    std::vector<std::size_t> before(values.size());
+    for (std::size_t place = 0; place < values.size(); ++place) {
+        const auto pile =
+            std::ranges::lower_bound(tops, values[place], {}, [&](std::size_t top) { return values[top]; });
+        before[place] = pile == tops.begin() ? values.size() : *std::prev(pile);
+        if (pile == tops.end())
+            tops.push_back(place);
+        else
+            *pile = place;
+    }
+    std::vector<std::size_t> run;
+    for (std::size_t place = tops.empty() ? values.size() : tops.back(); place != values.size();
+         place = before[place])
+        run.push_back(place);
+    return run;
+}
+
 }  // namespace
 
 std::vector<Rect> FrameChanges::Since(glm::ivec2 size, Color background, std::span<const Batch> batches) {
@@ -50,29 +71,30 @@ std::vector<Rect> FrameChanges::Since(glm::ivec2 size, Color background, std::sp
     changed.assign(std::size_t(tiles.x) * tiles.y, allNew);
 
     if (!allNew) {
-        // The earlier pieces of each kind, in order. Each piece of this frame takes the first of its kind
-        // that comes after the one taken last, so that what both frames draw is drawn in the same order.
+        // Each piece of this frame is paired with an earlier one of its kind, the first with the first. Of
+        // the pairs, the longest run that both frames draw in the same order keeps its pixels; the others
+        // have changed their place in the order, and with that what shows where they overlap.
         std::unordered_map<std::uint64_t, std::vector<std::size_t>> earlierOfKey;
         for (std::size_t index = earlier.size(); index-- > 0;)
             earlierOfKey[earlier[index].key].push_back(index);
-        std::vector<bool> taken(earlier.size());
-        std::size_t after = 0;
-        for (const Drawn& piece : now) {
-            auto found = earlierOfKey.find(piece.key);
-            if (found != earlierOfKey.end()) {
-                auto& indices = found->second;
-                while (!indices.empty() && indices.back() < after) indices.pop_back();
-                if (!indices.empty()) {
-                    taken[indices.back()] = true;
-                    after = indices.back() + 1;
-                    indices.pop_back();
-                    continue;
-                }
+        std::vector<std::size_t> paired, pairedNow;  // the earlier index of each paired piece, and its own
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            auto found = earlierOfKey.find(now[index].key);
+            if (found == earlierOfKey.end() || found->second.empty()) {
+                Mark(now[index].bounds);
+                continue;
             }
-            Mark(piece.bounds);
+            paired.push_back(found->second.back());
+            pairedNow.push_back(index);
+            found->second.pop_back();
+        }
+        std::vector<bool> kept(earlier.size());
+        for (const std::size_t index : InOrder(paired)) kept[paired[index]] = true;
+        for (std::size_t pair = 0; pair < paired.size(); ++pair) {
+            if (!kept[paired[pair]]) Mark(now[pairedNow[pair]].bounds);
         }
         for (std::size_t index = 0; index < earlier.size(); ++index) {
-            if (!taken[index]) Mark(earlier[index].bounds);
+            if (!kept[index]) Mark(earlier[index].bounds);
         }
     }
     std::swap(earlier, now);
