@@ -91,20 +91,14 @@ double ThreadProcessorSeconds() {
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
-// Takes batches and shows nothing. They stay the painter's until it begins the next frame.
+// Takes batches and shows nothing.
 struct Nowhere : RenderTarget {
     struct Blank : Texture {
         void Paste(const Bitmap&, int, int) override {}
     };
 
     std::unique_ptr<Texture> MakeTexture(glm::ivec2) override { return std::make_unique<Blank>(); }
-    void Show(glm::ivec2 size, Color, std::span<const Batch> batches) override {
-        lastSize = size;
-        last = batches;
-    }
-
-    glm::ivec2 lastSize{};
-    std::span<const Batch> last;
+    void Show(glm::ivec2, Color, std::span<const Batch>) override {}
 };
 
 // Times what it shows, and counts what that fills, from the moment it is told to.
