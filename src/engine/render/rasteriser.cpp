@@ -564,24 +564,33 @@ void PreparedBatch::Fill(Band& band, const Rect& within) const {
     for (const Polygon& polygon : polygons) polygon.Fill(band, clip);
 }
 
+namespace {
+
+// Each pixel of the area that no opaque batch covers, from what lies at the same place of the picture given.
+void FillUncovered(Band& band, const Rect& area, const auto& pixelsAt) {
+    const glm::ivec2 first(area.min), end(area.max);
+    for (int y = first.y; y < end.y; ++y) {
+        std::uint32_t* const shown = &band.picture.At(first.x, y);
+        const auto under = pixelsAt(first.x, y);
+        const Depth* const nearest = band.Nearest(first.x, y);
+        for (int x = 0; x < end.x - first.x; ++x) shown[x] = nearest[x] ? shown[x] : under[x];
+    }
+}
+
+}  // namespace
+
 void FillBackground(Band& band, const Rect& area, Color colour) {
     const glm::ivec3 bytes(glm::min(glm::vec3(colour.r, colour.g, colour.b) * 255.f + 0.5f, 255.f));
     const std::uint32_t pixel =
         opaqueAlpha | std::uint32_t(bytes.r) << 16 | std::uint32_t(bytes.g) << 8 | bytes.b;
-    const glm::ivec2 first(area.min), end(area.max);
-    for (int y = first.y; y < end.y; ++y) {
-        std::uint32_t* const shown = &band.picture.At(first.x, y);
-        const Depth* const nearest = band.Nearest(first.x, y);
-        for (int x = 0; x < end.x - first.x; ++x) shown[x] = nearest[x] ? shown[x] : pixel;
-    }
+    // The same colour at every place.
+    struct Everywhere {
+        std::uint32_t pixel;
+        std::uint32_t operator[](int) const { return pixel; }
+    };
+    FillUncovered(band, area, [&](int, int) { return Everywhere{pixel}; });
 }
 
 void FillBackground(Band& band, const Rect& area, const Bitmap& picture) {
-    const glm::ivec2 first(area.min), end(area.max);
-    for (int y = first.y; y < end.y; ++y) {
-        std::uint32_t* const shown = &band.picture.At(first.x, y);
-        const std::uint32_t* const under = &picture.At(first.x, y);
-        const Depth* const nearest = band.Nearest(first.x, y);
-        for (int x = 0; x < end.x - first.x; ++x) shown[x] = nearest[x] ? shown[x] : under[x];
-    }
+    FillUncovered(band, area, [&](int x, int y) { return &picture.At(x, y); });
 }
